@@ -1,0 +1,165 @@
+#include "title/account_store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
+
+namespace Title {
+namespace {
+
+constexpr int kBusyMilliseconds = 2000;
+constexpr int kSchemaVersion = 1;
+constexpr const char* kSchema = R"(
+  CREATE TABLE accounts (
+    id INTEGER PRIMARY KEY, login TEXT NOT NULL UNIQUE, items_granted INTEGER NOT NULL DEFAULT 0,
+    last_reward_day INTEGER NOT NULL DEFAULT -1, boxes_opened INTEGER NOT NULL DEFAULT 0,
+    character_rank INTEGER NOT NULL DEFAULT 0);
+  CREATE TABLE items (
+    account INTEGER NOT NULL, position INTEGER NOT NULL, instance TEXT NOT NULL, item TEXT NOT NULL,
+    uses INTEGER NOT NULL, rank INTEGER NOT NULL, unlocks_at INTEGER NOT NULL, PRIMARY KEY (account, position));
+  CREATE TABLE slots (
+    account INTEGER NOT NULL, position INTEGER NOT NULL, instance TEXT NOT NULL, PRIMARY KEY (account, position));
+  CREATE TABLE counts (
+    account INTEGER NOT NULL, kind TEXT NOT NULL, key TEXT NOT NULL, amount INTEGER NOT NULL CHECK (amount >= 0),
+    PRIMARY KEY (account, kind, key));
+  CREATE TABLE user_data (
+    account INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (account, key));
+  CREATE TABLE tags (account INTEGER NOT NULL, tag TEXT NOT NULL, PRIMARY KEY (account, tag));
+  PRAGMA user_version = 1;
+)";
+
+constexpr std::pair<const char*, Counts Account::*> kCountKinds[] = {
+    {"balance", &Account::balances}, {"token", &Account::tokens}, {"rating", &Account::ratings}};
+
+template <class... Values>
+SQLite::Statement Query(SQLite::Database& database, const char* sql, const Values&... values) {
+  SQLite::Statement statement(database, sql);
+  SQLite::bind(statement, values...);
+  return statement;
+}
+
+} // namespace
+
+AccountStore::AccountStore(const std::string& path) try
+    : database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
+  Prepare();
+} catch (const std::exception& error) {
+  throw std::runtime_error("Cannot use " + path + " (" + error.what() +
+                           "). It was left as it is; restore it, or move it away to start a new account.");
+}
+
+void AccountStore::Prepare() {
+  if (database.execAndGet("PRAGMA integrity_check").getString() != "ok") {
+    throw std::runtime_error("the file is damaged");
+  }
+  // A rollback journal rather than a write-ahead log, whose checkpoint would write to a file that we only
+  // read.
+  database.exec("PRAGMA synchronous = EXTRA");
+  Transact([this] {
+    if (database.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0) database.exec(kSchema);
+    if (database.execAndGet("PRAGMA user_version").getInt() != kSchemaVersion) {
+      throw std::runtime_error("it is not a title database of this version");
+    }
+  });
+}
+
+void AccountStore::Transact(const std::function<void()>& work) {
+  // Taking the write lock first lets a second copy of the game wait its turn instead of failing half-way.
+  SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
+  work();
+  transaction.commit();
+}
+
+std::optional<std::int64_t> AccountStore::FindAccount(const std::string& login) {
+  auto row = Query(database, "SELECT id FROM accounts WHERE login = ?", login);
+  if (!row.executeStep()) return std::nullopt;
+  return row.getColumn(0).getInt64();
+}
+
+std::int64_t AccountStore::AddAccount(const std::string& login) {
+  Query(database, "INSERT INTO accounts (login) VALUES (?)", login).exec();
+  return database.getLastInsertRowid();
+}
+
+Account AccountStore::Load(std::int64_t id) {
+  auto row = Query(
+      database,
+      "SELECT items_granted, last_reward_day, boxes_opened, character_rank FROM accounts WHERE id = ?", id);
+  Require(row.executeStep(), Reason::AccountNotFound, "Account not found");
+  Account account;
+  account.id = id;
+  account.itemsGranted = row.getColumn(0).getInt64();
+  account.lastRewardDay = row.getColumn(1).getInt64();
+  account.boxesOpened = row.getColumn(2).getInt();
+  account.characterRank = row.getColumn(3).getInt();
+
+  auto item = Query(
+      database,
+      "SELECT instance, item, uses, rank, unlocks_at FROM items WHERE account = ? ORDER BY position", id);
+  while (item.executeStep()) {
+    account.items.push_back({item.getColumn(0).getString(), item.getColumn(1).getString(),
+                             item.getColumn(2).getInt(), item.getColumn(3).getInt(),
+                             item.getColumn(4).getInt64()});
+  }
+  auto slot = Query(database, "SELECT instance FROM slots WHERE account = ? ORDER BY position", id);
+  while (slot.executeStep()) account.slots.push_back(slot.getColumn(0).getString());
+  for (const auto& [kind, counts] : kCountKinds) {
+    auto count = Query(database, "SELECT key, amount FROM counts WHERE account = ? AND kind = ?", id, kind);
+    while (count.executeStep())
+      (account.*counts)[count.getColumn(0).getString()] = count.getColumn(1).getInt();
+  }
+  return account;
+}
+
+void AccountStore::Save(const Account& account) {
+  const std::int64_t id = account.id;
+  Query(database,
+        "UPDATE accounts SET items_granted = ?, last_reward_day = ?, boxes_opened = ?, character_rank = ? "
+        "WHERE id = ?",
+        account.itemsGranted, account.lastRewardDay, account.boxesOpened, account.characterRank, id)
+      .exec();
+  for (const char* sql : {"DELETE FROM items WHERE account = ?", "DELETE FROM slots WHERE account = ?",
+                          "DELETE FROM counts WHERE account = ?"}) {
+    Query(database, sql, id).exec();
+  }
+  for (int position = 0; const Item& item : account.items) {
+    Query(database, "INSERT INTO items VALUES (?, ?, ?, ?, ?, ?, ?)", id, position++, item.instanceId,
+          item.itemId, item.uses, item.rank, item.unlocksAt)
+        .exec();
+  }
+  for (int position = 0; const std::string& slot : account.slots) {
+    Query(database, "INSERT INTO slots VALUES (?, ?, ?)", id, position++, slot).exec();
+  }
+  for (const auto& [kind, counts] : kCountKinds) {
+    for (const auto& [key, amount] : account.*counts) {
+      Query(database, "INSERT INTO counts VALUES (?, ?, ?, ?)", id, kind, key, amount).exec();
+    }
+  }
+}
+
+Texts AccountStore::UserData(std::int64_t id) {
+  Texts records;
+  auto row = Query(database, "SELECT key, value FROM user_data WHERE account = ?", id);
+  while (row.executeStep()) records[row.getColumn(0).getString()] = row.getColumn(1).getString();
+  return records;
+}
+
+void AccountStore::SetUserData(std::int64_t id, const std::string& key, const std::string& value) {
+  Query(database, "INSERT OR REPLACE INTO user_data VALUES (?, ?, ?)", id, key, value).exec();
+}
+
+void AccountStore::RemoveUserData(std::int64_t id, const std::string& key) {
+  Query(database, "DELETE FROM user_data WHERE account = ? AND key = ?", id, key).exec();
+}
+
+void AccountStore::ClearUserData(std::int64_t id) {
+  Query(database, "DELETE FROM user_data WHERE account = ?", id).exec();
+}
+
+std::vector<std::string> AccountStore::Tags(std::int64_t id) {
+  std::vector<std::string> tags;
+  auto row = Query(database, "SELECT tag FROM tags WHERE account = ?", id);
+  while (row.executeStep()) tags.push_back(row.getColumn(0).getString());
+  return tags;
+}
+
+} // namespace Title

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+
+#include <functional>
+#include <optional>
+
+#include "title/account.h"
+
+namespace Title {
+
+/// The title's SQLite file.
+class AccountStore {
+ public:
+  /// Opens or creates the file. A damaged or foreign one is not written to: the exception names it.
+  explicit AccountStore(const std::string& path);
+
+  /// Runs `work` as one transaction: on disk when this returns, undone if `work` throws.
+  void Transact(const std::function<void()>& work);
+
+  std::optional<std::int64_t> FindAccount(const std::string& login);
+  std::int64_t AddAccount(const std::string& login);
+  Account Load(std::int64_t id);
+  void Save(const Account& account);
+
+  Texts UserData(std::int64_t id);
+  void SetUserData(std::int64_t id, const std::string& key, const std::string& value);
+  void RemoveUserData(std::int64_t id, const std::string& key);
+  void ClearUserData(std::int64_t id);
+  std::vector<std::string> Tags(std::int64_t id);
+
+ private:
+  void Prepare();
+
+  SQLite::Database database;
+};
+
+} // namespace Title

@@ -1,0 +1,249 @@
+#include "title/local_title.h"
+
+#include <charconv>
+#include <ctime>
+#include <mutex>
+
+#include "title/account_store.h"
+#include "title/server_functions.h"
+
+namespace Title {
+namespace {
+
+constexpr std::size_t kMaxRequestBytes = 1 << 20;
+constexpr int kMaxRequestDepth = 16;
+
+/// Each login call, with the member that carries its id.
+const Texts kLogins = {{"LoginWithAndroidDeviceID", "AndroidDeviceId"},
+                       {"LoginWithIOSDeviceID", "DeviceId"},
+                       {"LoginWithCustomID", "CustomId"}};
+
+/// From the system's entropy, not the seeded generator: a ticket must not be guessable.
+std::string NewSecret() {
+  std::random_device entropy;
+  std::string secret(48, '0');
+  for (char& digit : secret) digit = "0123456789abcdef"[entropy() % 16];
+  return secret;
+}
+
+std::string IsoTime(double unixSeconds) {
+  const auto seconds = static_cast<std::time_t>(unixSeconds);
+  std::tm parts{};
+  gmtime_r(&seconds, &parts);
+  char text[32];
+  return {text, std::strftime(text, sizeof text, "%FT%TZ", &parts)};
+}
+
+Json ToRecords(const Texts& texts) {
+  Json records = Json::object();
+  for (const auto& [key, value] : texts) records[key] = {{"Value", value}};
+  return records;
+}
+
+Json ParseBody(const std::string& body) {
+  Require(body.size() <= kMaxRequestBytes, Reason::InvalidParams, "The request is too large");
+  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+    Require(depth <= kMaxRequestDepth, Reason::InvalidParams, "The request is nested too deeply");
+    return true;
+  };
+  Json parsed = Json::parse(body, limitDepth, false);
+  Require(parsed.is_object(), Reason::InvalidParams, "The request is not a JSON object");
+  return parsed;
+}
+
+Reply Envelope(const Json& envelope) {
+  return {envelope["code"], envelope.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+Reply Failure(Reason reason, const char* message) {
+  const auto reply = [&](int code, const char* status, const char* error) {
+    return Envelope({{"code", code},
+                     {"status", status},
+                     {"error", error},
+                     {"errorCode", reason},
+                     {"errorMessage", message}});
+  };
+  switch (reason) {
+    case Reason::NotAuthenticated:
+      return reply(401, "Unauthorized", "NotAuthenticated");
+    case Reason::UnknownCall:
+      return reply(404, "NotFound", "UnknownCall");
+    case Reason::InternalError:
+      return reply(500, "InternalServerError", "InternalError");
+    default:
+      return reply(400, "BadRequest", "InvalidRequest");
+  }
+}
+
+} // namespace
+
+class LocalTitle::Service {
+ public:
+  Service(const std::string& path, const ContentReader& read, std::uint64_t seed)
+      : content(read), store(path), random(seed) {}
+
+  Json Answer(const Request& request) {
+    const Json body = ParseBody(request.body);
+    const std::scoped_lock lock(mutex);
+    Json data;
+    store.Transact([&] { data = Dispatch(request, Params(body)); });
+    return data;
+  }
+
+ private:
+  Json Dispatch(const Request& request, const Params& params) {
+    const std::string& call = request.call;
+    if (const auto login = kLogins.find(call); login != kLogins.end()) return Login(login->second, params);
+
+    const auto session = sessions.find(request.ticket);
+    Require(session != sessions.end(), Reason::NotAuthenticated, "A valid login ticket is required");
+    const std::int64_t player = session->second;
+    if (call == "ExecuteCloudScript") return Execute(player, params, request.now);
+    if (call == "GetCatalogItems") return Catalog(params);
+    if (call == "GetUserInventory") return Inventory(store.Load(player));
+    if (call == "GetPlayerTags") return PlayerTags(params);
+    if (call == "GetUserData") return {{"Data", ToRecords(store.UserData(player))}};
+    if (call == "GetUserReadOnlyData") return {{"Data", ToRecords(ReadOnlyRecords(store.Load(player)))}};
+    if (call == "UpdateUserData") return UpdateUserData(player, params);
+    if (call == "GetTitleData") return {{"Data", content.titleData}};
+    if (call == "GetTitleNews") return {{"News", content.news}};
+    if (call == "GetTime") return {{"Time", IsoTime(request.now)}};
+    if (call == "ConsumeItem") return ConsumeItem(player, params);
+    throw Refusal(Reason::UnknownCall, "No such call");
+  }
+
+  Json Login(const std::string& idMember, const Params& params) {
+    const std::string id = params.Text(idMember.c_str());
+    Require(!id.empty() && !params.Text("TitleId").empty(), Reason::InvalidParams, "An id is empty");
+    const std::string login = idMember + ":" + id;
+    const std::optional<std::int64_t> known = store.FindAccount(login);
+    Require(known || (params.Has("CreateAccount") && params.Flag("CreateAccount")), Reason::AccountNotFound,
+            "Account not found");
+    Account account = store.Load(known ? *known : store.AddAccount(login));
+    if (!known) {
+      account.StartAfresh(content);
+      store.Save(account);
+    }
+    Json result = {{"PlayFabId", std::to_string(account.id)},
+                   {"NewlyCreated", !known},
+                   {"EntityToken", {{"EntityToken", NewSecret()}}}};
+    if (params.Has("InfoRequestParameters")) {
+      result["InfoResultPayload"] = CombinedInfo(account, params.Object("InfoRequestParameters"));
+    }
+    result["SessionTicket"] = sessions.emplace(NewSecret(), account.id).first->first;
+    return result;
+  }
+
+  Json CombinedInfo(const Account& account, const Params& flags) {
+    const auto wants = [&](const char* flag) { return flags.Has(flag) && flags.Flag(flag); };
+    Json info = Json::object();
+    if (wants("GetUserInventory")) info["UserInventory"] = InventoryToJson(account, content);
+    if (wants("GetUserVirtualCurrency")) info["UserVirtualCurrency"] = account.balances;
+    if (wants("GetUserData")) info["UserData"] = ToRecords(store.UserData(account.id));
+    if (wants("GetUserReadOnlyData")) info["UserReadOnlyData"] = ToRecords(ReadOnlyRecords(account));
+    if (wants("GetTitleData")) info["TitleData"] = content.titleData;
+    return info;
+  }
+
+  Json Execute(std::int64_t player, const Params& params, double now) {
+    static const Json kNoParameter = Json::object();
+    const std::string name = params.Text("FunctionName");
+    const Account before = store.Load(player);
+    Account account = before;
+    Json result;
+    try {
+      const Params parameter =
+          params.Has("FunctionParameter") ? params.Object("FunctionParameter") : Params(kNoParameter);
+      const Json data = ServerFunctions(content, account, random, now).Run(name, parameter);
+      if (account != before) store.Save(account);
+      if (name == "ResetPlayerData") store.ClearUserData(player);
+      result = {{"Success", true}, {"Data", data}, {"ErrorCode", 0}, {"Message", ""}};
+    } catch (const Refusal& refusal) {
+      result = {
+          {"Success", false}, {"Data", nullptr}, {"ErrorCode", refusal.reason}, {"Message", refusal.what()}};
+    }
+    return {{"FunctionName", name}, {"FunctionResult", result}};
+  }
+
+  Json Catalog(const Params& params) const {
+    Require(!params.Has("CatalogVersion") || params.Text("CatalogVersion") == "default",
+            Reason::InvalidParams, "No such catalogue");
+    Json catalog = Json::array();
+    for (const Product& product : content.catalog) {
+      catalog.push_back({{"ItemId", product.id},
+                         {"ItemClass", product.itemClass},
+                         {"DisplayName", product.displayName},
+                         {"Tags", product.tags},
+                         {"CustomData", product.customData.dump()},
+                         {"VirtualCurrencyPrices", product.prices}});
+    }
+    return {{"Catalog", catalog}};
+  }
+
+  Json Inventory(const Account& account) const {
+    return {{"Inventory", InventoryToJson(account, content)}, {"VirtualCurrency", account.balances}};
+  }
+
+  Json PlayerTags(const Params& params) {
+    const std::string playerId = params.Text("PlayFabId");
+    std::int64_t id = 0;
+    std::from_chars(playerId.data(), playerId.data() + playerId.size(), id);
+    Require(std::to_string(id) == playerId, Reason::AccountNotFound, "Account not found");
+    std::vector<std::string> tags = store.Tags(id);
+    for (std::string& tag : tags) tag = params.Text("Namespace") + "." + tag;
+    return {{"PlayFabId", playerId}, {"Tags", tags}};
+  }
+
+  Json UpdateUserData(std::int64_t player, const Params& params) {
+    if (params.Has("KeysToRemove")) {
+      for (const Json& key : params.Member("KeysToRemove", Json::value_t::array)) {
+        Require(key.is_string(), Reason::InvalidParams, "A key is not text");
+        store.RemoveUserData(player, key);
+      }
+    }
+    if (params.Has("Data")) {
+      for (const auto& [key, value] : params.Member("Data", Json::value_t::object).items()) {
+        Require(value.is_string(), Reason::InvalidParams, "A value is not text");
+        store.SetUserData(player, key, value);
+      }
+    }
+    return Json::object();
+  }
+
+  Json ConsumeItem(std::int64_t player, const Params& params) {
+    Account account = store.Load(player);
+    Item& item = account.Instance(params.Text("ItemInstanceId"));
+    const int count = params.Integer("ConsumeCount");
+    Require(content.Get(item.itemId).HasTag("consumable"), Reason::InvalidParams,
+            "The item is not consumable");
+    Require(count > 0 && count <= item.uses, Reason::InvalidParams, "ConsumeCount is out of range");
+    item.uses -= count;
+    Json result = {{"ItemInstanceId", item.instanceId}, {"RemainingUses", item.uses}};
+    if (item.uses == 0) account.Remove(item.instanceId);
+    store.Save(account);
+    return result;
+  }
+
+  const TitleContent content;
+  AccountStore store;
+  std::mt19937_64 random;
+  std::map<std::string, std::int64_t> sessions; // ticket to account; never written to disk
+  std::mutex mutex;
+};
+
+LocalTitle::LocalTitle(const std::string& databasePath, const ContentReader& readContent, std::uint64_t seed)
+    : service(std::make_unique<Service>(databasePath, readContent, seed)) {}
+
+LocalTitle::~LocalTitle() = default;
+
+Reply LocalTitle::Answer(const Request& request) {
+  try {
+    return Envelope({{"code", 200}, {"status", "OK"}, {"data", service->Answer(request)}});
+  } catch (const Refusal& refusal) {
+    return Failure(refusal.reason, refusal.what());
+  } catch (const std::exception& error) {
+    return Failure(Reason::InternalError, error.what());
+  }
+}
+
+} // namespace Title

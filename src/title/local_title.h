@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Title {
+
+/// One call to the title.
+struct Request {
+  std::string call;   // "GetUserInventory"
+  std::string body;   // a JSON object
+  std::string ticket; // from the login; empty before it
+  double now = 0;     // the calendar, in Unix seconds
+};
+
+struct Reply {
+  int status = 0;   // as in HTTP
+  std::string body; // the JSON envelope
+};
+
+/// The backend service's side of the protocol, kept in one SQLite file. It trusts nothing that a client says.
+class LocalTitle {
+ public:
+  /// `readContent` gives the text of a file of `content/title` by its bare name, and `seed` drives the drops.
+  /// Throws, naming the file, when the database cannot be used.
+  LocalTitle(const std::string& databasePath,
+             const std::function<std::string(const std::string&)>& readContent, std::uint64_t seed);
+  ~LocalTitle();
+
+  /// Each call is one transaction, on disk before this returns. Safe from any thread; failures are replies.
+  Reply Answer(const Request& request);
+
+ private:
+  class Service;
+  std::unique_ptr<Service> service;
+};
+
+} // namespace Title
