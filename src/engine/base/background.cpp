@@ -29,8 +29,10 @@ std::mutex mutex;
 std::condition_variable_any changed;
 std::list<Job> jobs; // made and destroyed on the main thread only
 std::array<Worker, 3> workers;
+thread_local std::stop_token laneStop;
 
 void Serve(const std::stop_token& stop, Worker& worker) {
+  laneStop = stop;
   std::unique_lock lock(mutex);
   while (changed.wait(lock, stop, [&] { return !worker.queue.empty(); }) && !stop.stop_requested()) {
     Job& job = *worker.queue.front();
@@ -77,6 +79,8 @@ void Deliver() {
     if (job.done && !job.owner.IsGone()) Log::Guarded(job.done);
   }
 }
+
+bool IsStopping() { return laneStop.stop_requested(); }
 
 void Shutdown() {
   for (Worker& worker : workers) {

@@ -25,6 +25,9 @@ bool WaitIdle(double seconds);
 /// Calls back for all finished work, in the order that it was asked for.
 void Deliver();
 
+/// True on a lane's thread once `Shutdown` waits for it. Long work should then give up.
+bool IsStopping();
+
 /// Drops what has not begun, waits for the rest, and calls nothing back.
 void Shutdown();
 
