@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/math.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+struct WindowOptions {
+  std::string title;
+  Vec2i size = {576, 1024};    ///< Shrunk, in proportion, to fit the desktop.
+  bool offscreen = false;      ///< Needs no display, and never waits for one.
+  int maxPictureHeight = 1440; ///< A taller window shows the picture enlarged.
+};
+
+/// A resizable window with a current OpenGL ES 3 context. The picture stays upright in shape: a window that
+/// is too wide or too narrow for it gets black bars.
+class Window {
+ public:
+  /// Throws `std::runtime_error`, with one plain line, when there is no display or no GL.
+  explicit Window(const WindowOptions& options);
+
+  /// The screen's size as the game sees it, in pixels.
+  Vec2i PictureSize() const;
+  /// Where the picture is shown, in the window's own pixels.
+  Rect PictureArea() const;
+  /// From the coordinates of window events, which start at the top left, to screen pixels.
+  Vec2 ToScreen(Vec2 windowPoint) const;
+
+  /// Whether `Swap` waits for the display.
+  bool IsSynchronised() const { return synchronised; }
+  void Swap();
+
+  SDL_Window* Handle() const { return window.get(); }
+
+ private:
+  struct Video {
+    explicit Video(bool offscreen);
+    Video(const Video&) = delete;
+    ~Video();
+  };
+
+  Vec2 PixelSize() const;
+
+  Video video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+  std::unique_ptr<void, void (*)(void*)> context;
+  int maxPictureHeight;
+  bool synchronised = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,31 @@
+#include "engine/render/atlas.h"
+
+#include <stb_rect_pack.h>
+
+namespace Engine {
+
+struct Atlas::Page {
+  Page(int size, TextureFormat format)
+      : texture(std::make_shared<Texture>(Vec2i(size), format)), nodes(size) {
+    stbrp_init_target(&packer, size, size, nodes.data(), size);
+  }
+
+  std::shared_ptr<Texture> texture;
+  std::vector<stbrp_node> nodes;
+  stbrp_context packer;
+};
+
+Atlas::Atlas(int pageSize, TextureFormat format) : pageSize(pageSize), format(format) {}
+Atlas::~Atlas() = default;
+
+Atlas::Slot Atlas::Reserve(Vec2i size) {
+  if (size.x > pageSize / 2 || size.y > pageSize / 2) return {std::make_shared<Texture>(size, format), {}};
+
+  for (size_t i = 0;; ++i) {
+    if (i == pages.size()) pages.push_back(std::make_unique<Page>(pageSize, format));
+    stbrp_rect rect{.w = stbrp_coord(size.x), .h = stbrp_coord(size.y)};
+    if (stbrp_pack_rects(&pages[i]->packer, &rect, 1)) return {pages[i]->texture, {rect.x, rect.y}};
+  }
+}
+
+} // namespace Engine

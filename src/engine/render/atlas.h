@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+/// Packs small pictures into a few large textures, so that they can share draw calls. Room is never taken
+/// back.
+class Atlas {
+ public:
+  struct Slot {
+    std::shared_ptr<Texture> texture;
+    Vec2i origin;
+  };
+
+  Atlas(int pageSize, TextureFormat format);
+  ~Atlas();
+
+  /// What would take over half a page gets a texture of its own.
+  Slot Reserve(Vec2i size);
+
+ private:
+  struct Page;
+
+  int pageSize;
+  TextureFormat format;
+  std::vector<std::unique_ptr<Page>> pages;
+};
+
+} // namespace Engine

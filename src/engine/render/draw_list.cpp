@@ -1,0 +1,44 @@
+#include "engine/render/draw_list.h"
+
+namespace Engine {
+
+void DrawList::Clear() {
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+}
+
+void DrawList::Use(const DrawState& state) {
+  if (!batches.empty() && batches.back().firstIndex == indices.size()) batches.pop_back();
+  if (!batches.empty()) {
+    // Plain colour ignores the texture, so it can ride along with any.
+    DrawState wanted = state;
+    if (!wanted.texture) wanted.texture = batches.back().state.texture;
+    if (wanted == batches.back().state) return;
+  }
+  batches.push_back({state, uint32_t(indices.size())});
+}
+
+uint32_t DrawList::IndexCount(size_t batch) const {
+  const size_t end = batch + 1 < batches.size() ? batches[batch + 1].firstIndex : indices.size();
+  return uint32_t(end) - batches[batch].firstIndex;
+}
+
+void DrawList::Quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+  const uint32_t first = NextVertex();
+  vertices.insert(vertices.end(), {a, b, c, d});
+  Triangle(first, first + 1, first + 2);
+  Triangle(first, first + 2, first + 3);
+}
+
+void DrawList::Rectangle(const Mat4& transform, const Rect& area, const Rect& uv, const Vertex& style) {
+  const auto corner = [&](float x, float y, float u, float v) {
+    return Vertex{TransformPoint(transform, {x, y, 0}), Vec4(u, v, style.coords.z, style.coords.w),
+                  style.color, style.glyphOutline};
+  };
+  Quad(corner(area.min.x, area.min.y, uv.min.x, uv.min.y), corner(area.max.x, area.min.y, uv.max.x, uv.min.y),
+       corner(area.max.x, area.max.y, uv.max.x, uv.max.y),
+       corner(area.min.x, area.max.y, uv.min.x, uv.max.y));
+}
+
+} // namespace Engine

@@ -1,0 +1,192 @@
+#include <fmt/core.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/device/window.h"
+#include "engine/render/gl_programs.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+namespace {
+
+// On a software rasteriser four samples cost about what a smoothing filter over the finished picture does,
+// and they keep thin outlines whole. Overlays are painted after the resolve and pay nothing for them.
+constexpr int kSamples = 4;
+
+struct GlTexture {
+  Vec2i size;
+  GLenum layout = GL_RGBA;
+  GLuint framebuffer = 0;
+  GLuint sampledFramebuffer = 0;
+  GLuint sampledBuffers[2] = {}; // colour, depth
+};
+
+GLuint BindNewFramebuffer() {
+  GLuint framebuffer;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  return framebuffer;
+}
+
+void AttachSampledBuffer(GLuint buffer, GLenum attachment, GLenum format, Vec2i size) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void ClearColor(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Blit(GLuint from, Vec2i size, GLuint to, const Rect& area) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, size.x, size.y, int(area.min.x), int(area.min.y), int(area.max.x), int(area.max.y),
+                    GL_COLOR_BUFFER_BIT, area.Size() == Vec2(size) ? GL_NEAREST : GL_LINEAR);
+}
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+/// Whatever it leaves undeleted goes with the window's context.
+class GlDevice final : public RenderDevice {
+ public:
+  explicit GlDevice(Window& window) : window(window) {
+    GLuint layout, buffers[2];
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 4, GL_FLOAT, offsetof(Vertex, coords));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, glyphOutline));
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+  }
+
+  GraphicsApi Api() const override { return GraphicsApi::OpenGLES3; }
+
+  TextureId CreateTexture(Vec2i size, TextureFormat format) override {
+    if (size.x > maxTextureSize || size.y > maxTextureSize) {
+      throw std::runtime_error(fmt::format("a texture of {} x {} pixels is too large", size.x, size.y));
+    }
+    const bool isDistance = format == TextureFormat::Distance;
+    GLuint id;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexStorage2D(GL_TEXTURE_2D, 1, isDistance ? GL_R8 : GL_RGBA8, size.x, size.y);
+
+    GlTexture& texture = textures[id] = {size, GLenum(isDistance ? GL_RED : GL_RGBA), BindNewFramebuffer()};
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    ClearColor(Color::Clear());
+    if (format == TextureFormat::SceneTarget) {
+      texture.sampledFramebuffer = BindNewFramebuffer();
+      glGenRenderbuffers(2, texture.sampledBuffers);
+      AttachSampledBuffer(texture.sampledBuffers[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+      AttachSampledBuffer(texture.sampledBuffers[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    }
+    return id;
+  }
+
+  void DestroyTexture(TextureId id) override {
+    const GlTexture& texture = textures.at(id);
+    glDeleteFramebuffers(1, &texture.framebuffer);
+    glDeleteFramebuffers(1, &texture.sampledFramebuffer);
+    glDeleteRenderbuffers(2, texture.sampledBuffers);
+    glDeleteTextures(1, &id);
+    textures.erase(id);
+  }
+
+  void Write(TextureId id, Vec2i origin, Vec2i size, const void* texels) override {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, textures.at(id).layout,
+                    GL_UNSIGNED_BYTE, texels);
+  }
+
+  void Read(TextureId id, Vec2i origin, Image& into) override {
+    glBindFramebuffer(GL_FRAMEBUFFER, textures.at(id).framebuffer);
+    glReadPixels(origin.x, origin.y, into.size.x, into.size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.pixels.data());
+  }
+
+  void Draw(const RenderPass& pass, const DrawList& list) override {
+    const GlTexture& target = textures.at(pass.target->DeviceId());
+    const bool sampled = pass.isScene && target.sampledFramebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, sampled ? target.sampledFramebuffer : target.framebuffer);
+    glViewport(0, 0, target.size.x, target.size.y);
+    Switch(GL_DEPTH_TEST, sampled);
+    glDepthMask(GL_TRUE);
+    if (pass.clearColor) ClearColor(*pass.clearColor);
+    if (sampled) glClear(GL_DEPTH_BUFFER_BIT);
+
+    glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.indices.size() * sizeof(uint32_t), list.indices.data(),
+                 GL_STREAM_DRAW);
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+      const auto& [state, firstIndex] = list.batches[i];
+      Apply(state, pass);
+      glDrawElements(GL_TRIANGLES, list.IndexCount(i), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (sampled) Blit(target.sampledFramebuffer, target.size, target.framebuffer, {{}, target.size});
+  }
+
+  void Present(TextureId id) override {
+    const GlTexture& target = textures.at(id);
+    const Rect area = window.PictureArea();
+    if (area.min != Vec2(0)) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      ClearColor(Color::Black());
+    }
+    Blit(target.framebuffer, target.size, 0, area);
+    window.Swap();
+  }
+
+ private:
+  void Apply(const DrawState& state, const RenderPass& pass) {
+    programs.Use(state, pass);
+    Switch(GL_BLEND, state.blend);
+    glDepthMask(!state.blend);
+    Switch(GL_SCISSOR_TEST, state.clip.has_value());
+    if (state.clip) {
+      const Vec2i min = glm::round(state.clip->min);
+      const Vec2i size = glm::max(Vec2i(glm::round(state.clip->max)) - min, 0);
+      glScissor(min.x, min.y, size.x, size.y);
+    }
+    if (!state.texture) return;
+
+    const bool smooth = state.alwaysSmooth || state.texture->filterMode == FilterMode::Bilinear;
+    const GLint wrap = state.texture->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glBindTexture(GL_TEXTURE_2D, state.texture->DeviceId());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  }
+
+  Window& window;
+  GlPrograms programs;
+  std::unordered_map<TextureId, GlTexture> textures;
+  GLint maxTextureSize = 0;
+};
+
+} // namespace
+
+std::unique_ptr<RenderDevice> CreateGlDevice(Window& window) { return std::make_unique<GlDevice>(window); }
+
+} // namespace Engine

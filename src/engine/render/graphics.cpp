@@ -1,0 +1,85 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/render/overlay.h"
+#include "engine/render/render_texture.h"
+
+namespace Engine::Graphics {
+namespace {
+
+struct Painter {
+  Owner owner;
+  int order;
+  std::function<void(Overlay&)> paint;
+};
+
+struct State {
+  std::shared_ptr<RenderDevice> device = std::make_shared<NullDevice>();
+  Vec2i screenSize = {576, 1024};
+  std::optional<RenderTexture> screen;
+  Fog fog;
+  std::vector<Painter> painters;
+  DrawList list;
+  Statistics statistics;
+};
+
+State& Shared() {
+  static State state;
+  return state;
+}
+
+RenderTexture& Screen() {
+  State& state = Shared();
+  if (!state.screen || state.screen->Size() != state.screenSize) state.screen.emplace(state.screenSize, true);
+  return *state.screen;
+}
+
+void Submit(const RenderPass& pass) {
+  State& state = Shared();
+  state.device->Draw(pass, state.list);
+  state.statistics.drawCalls += int(state.list.batches.size());
+  state.statistics.triangles += int(state.list.indices.size() / 3);
+  state.list.Clear();
+}
+
+void DrawOverlay(std::optional<Color> clearColor) {
+  State& state = Shared();
+  const Vec2 size = state.screenSize;
+  std::erase_if(state.painters, [](const Painter& painter) { return painter.owner.IsGone(); });
+  for (const Painter& painter : state.painters) {
+    Overlay overlay(state.list, size);
+    Log::Guarded([&] { painter.paint(overlay); });
+  }
+  Submit({&Screen(), Compose({-1, -1, 0}, {}, Vec3(2.f / size, 0)), clearColor});
+}
+
+} // namespace
+
+void SetDevice(std::shared_ptr<RenderDevice> device) {
+  Shared().screen.reset();
+  Shared().device = std::move(device);
+}
+
+const std::shared_ptr<RenderDevice>& Device() { return Shared().device; }
+Vec2i ScreenSize() { return Shared().screenSize; }
+void SetScreenSize(Vec2i size) { Shared().screenSize = glm::max(size, 1); }
+Fog& SceneFog() { return Shared().fog; }
+const Statistics& LastFrame() { return Shared().statistics; }
+Image Screenshot() { return Screen().ReadPixels(); }
+
+void AddPainter(Owner owner, int order, std::function<void(Overlay&)> paint) {
+  auto& painters = Shared().painters;
+  painters.insert(std::ranges::upper_bound(painters, order, {}, &Painter::order),
+                  {owner, order, std::move(paint)});
+}
+
+void DrawFrame() {
+  if (Api() == GraphicsApi::Null) return;
+  Shared().statistics = {};
+  DrawOverlay(Color::Black());
+  Device()->Present(Screen().DeviceId());
+}
+
+} // namespace Engine::Graphics

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/base/ref.h"
+#include "engine/render/render_device.h"
+
+namespace Engine {
+
+class Overlay;
+
+/// The frame's drawing: the cameras in order of depth, then the overlay.
+namespace Graphics {
+
+/// Of one frame.
+struct Statistics {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+/// Draws on `device` from now on; at first that is a null device. Textures don't carry over.
+void SetDevice(std::shared_ptr<RenderDevice> device);
+const std::shared_ptr<RenderDevice>& Device();
+inline GraphicsApi Api() { return Device()->Api(); }
+
+/// In pixels; 576 x 1024 until it is set.
+Vec2i ScreenSize();
+void SetScreenSize(Vec2i size);
+
+Fog& SceneFog();
+
+/// Calls `paint` in every drawn frame while its owner lives. Higher orders paint later, so on top.
+void AddPainter(Owner owner, int order, std::function<void(Overlay&)> paint);
+
+/// Draws the frame and shows it. On the null device this does nothing, and no painter runs.
+void DrawFrame();
+const Statistics& LastFrame();
+/// The last drawn frame; `Screenshot().SavePng(path)` keeps it.
+Image Screenshot();
+
+} // namespace Graphics
+} // namespace Engine

@@ -1,0 +1,75 @@
+#include "engine/render/mesh.h"
+
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+#include <stdexcept>
+
+namespace Engine {
+
+Mesh::Mesh(std::vector<Point> points, std::vector<uint32_t> triangles)
+    : points(std::move(points)), triangles(std::move(triangles)) {
+  Measure();
+}
+
+Mesh::Mesh(std::span<const Vec3> vertices, std::vector<uint32_t> triangles)
+    : triangles(std::move(triangles)) {
+  for (const Vec3& position : vertices) points.push_back({position});
+  Measure();
+  RecalculateNormals();
+}
+
+void Mesh::Measure() {
+  if (triangles.size() % 3 != 0) throw std::out_of_range("a mesh needs three indices a triangle");
+  if (!points.empty()) min = max = points[0].position;
+  for (const Point& point : points) {
+    min = glm::min(min, point.position);
+    max = glm::max(max, point.position);
+  }
+
+  // A triangle across a hard edge has no area until it swells into the outline, so it faces as it does then.
+  const auto swollen = [&](size_t corner) {
+    const Point& point = points.at(triangles[corner]);
+    return point.position + point.normal * 1e-3f;
+  };
+  for (size_t i = 0; i < triangles.size(); i += 3) {
+    const Vec3 normal = glm::cross(swollen(i + 1) - swollen(i), swollen(i + 2) - swollen(i));
+    planes.emplace_back(normal, -glm::dot(normal, swollen(i)));
+  }
+}
+
+void Mesh::RecalculateNormals() {
+  for (Point& point : points) point.normal = {};
+  for (size_t i = 0; i < triangles.size(); ++i) points[triangles[i]].normal += Vec3(planes[i / 3]);
+  for (Point& point : points) {
+    if (point.normal != Vec3(0)) point.normal = glm::normalize(point.normal);
+  }
+}
+
+void Mesh::Draw(DrawList& list, const Mat4& toWorld, Vec4 eye, const Look& look) const {
+  if (glm::determinant(glm::mat3(toWorld)) == 0) return;
+  const Mat4 toLocal = glm::inverse(toWorld);
+  const glm::mat3 turnNormal = glm::transpose(glm::mat3(toLocal));
+  const bool outlined = look.outlineWidth > 0;
+
+  const uint32_t body = list.NextVertex(), hull = body + uint32_t(points.size());
+  list.vertices.resize(hull + (outlined ? points.size() : 0));
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Point& point = points[i];
+    const Vec3 position = TransformPoint(toWorld, point.position);
+    const Vec3 normal = Normalized(turnNormal * point.normal);
+    list.vertices[body + i] = {position, Vec4(normal, look.lit && point.lit), point.color * look.tint};
+    if (outlined) list.vertices[hull + i] = {position + normal * look.outlineWidth, {}, look.outlineColor};
+  }
+
+  const Vec4 localEye = toLocal * eye;
+  for (size_t i = 0; i < planes.size(); ++i) {
+    const uint32_t* corners = &triangles[i * 3];
+    const bool facesEye = glm::dot(planes[i], localEye) > 0;
+    if (!facesEye && !(outlined && points[corners[0]].outlined)) continue;
+    const uint32_t first = facesEye ? body : hull;
+    list.Triangle(first + corners[0], first + corners[1], first + corners[2]);
+  }
+}
+
+} // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/draw_list.h"
+
+namespace Engine {
+
+class Window;
+
+enum class GraphicsApi { Null, OpenGLES3 };
+
+enum class TextureFormat {
+  Color,
+  Distance,    ///< One byte a texel, for glyphs.
+  FlatTarget,  ///< Can be drawn into, in order.
+  SceneTarget, ///< Can be drawn into, with a depth buffer and anti-aliasing.
+};
+
+/// Grows from nothing at `start` to full at `end`, in units from the camera.
+struct Fog {
+  Color color;
+  float start = 70;
+  float end = 330;
+};
+
+struct RenderPass {
+  const Texture* target = nullptr;
+  Mat4 viewProjection;
+  std::optional<Color> clearColor;
+  /// Uses the target's depth buffer, cleared first, and its anti-aliasing. Otherwise paints over the result.
+  bool isScene = false;
+  Fog fog;
+};
+
+/// All that drawing needs of the platform.
+class RenderDevice {
+ public:
+  using TextureId = uint32_t;
+
+  virtual ~RenderDevice() = default;
+
+  virtual GraphicsApi Api() const = 0;
+
+  /// The texture starts transparent. Throws `std::runtime_error` if the device can't make it.
+  virtual TextureId CreateTexture(Vec2i size, TextureFormat format) = 0;
+  virtual void DestroyTexture(TextureId texture) = 0;
+  virtual void Write(TextureId texture, Vec2i origin, Vec2i size, const void* texels) = 0;
+  /// Fills `into` from a target, starting at `origin`. Waits for the drawing to finish.
+  virtual void Read(TextureId target, Vec2i origin, Image& into) = 0;
+
+  virtual void Draw(const RenderPass& pass, const DrawList& list) = 0;
+  /// Shows a target in the window.
+  virtual void Present(TextureId target) = 0;
+};
+
+/// Draws nothing, and reads back transparent pixels.
+class NullDevice : public RenderDevice {
+ public:
+  GraphicsApi Api() const override { return GraphicsApi::Null; }
+  TextureId CreateTexture(Vec2i, TextureFormat) override { return 0; }
+  void DestroyTexture(TextureId) override {}
+  void Write(TextureId, Vec2i, Vec2i, const void*) override {}
+  void Read(TextureId, Vec2i, Image&) override {}
+  void Draw(const RenderPass&, const DrawList&) override {}
+  void Present(TextureId) override {}
+};
+
+/// OpenGL ES 3 in the window's context. The window must outlive the device.
+std::unique_ptr<RenderDevice> CreateGlDevice(Window& window);
+
+} // namespace Engine

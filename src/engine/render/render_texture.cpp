@@ -1,0 +1,23 @@
+#include "engine/render/render_texture.h"
+
+#include "engine/base/background.h"
+
+namespace Engine {
+
+RenderTexture::RenderTexture(Vec2i size, bool withDepth)
+    : Texture(size, withDepth ? TextureFormat::SceneTarget : TextureFormat::FlatTarget) {}
+
+Image RenderTexture::ReadPixels(Vec2i origin, Vec2i extent) const {
+  Image image(extent);
+  if (const auto owner = device.lock()) owner->Read(DeviceId(), origin, image);
+  return image;
+}
+
+void RenderTexture::RequestReadBack(Owner owner, std::function<void(std::optional<Image>)> done) const {
+  std::optional<Image> image;
+  if (!device.expired()) image = ReadPixels();
+  Background::Defer(owner,
+                    [done = std::move(done), image = std::move(image)]() mutable { done(std::move(image)); });
+}
+
+} // namespace Engine

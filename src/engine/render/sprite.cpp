@@ -1,0 +1,43 @@
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vec2 pivot, float pixelsPerUnit) {
+  const Rect whole{{}, texture->Size()};
+  return std::make_shared<Sprite>(Sprite{std::move(texture), whole, pivot, pixelsPerUnit});
+}
+
+Rect Sprite::Bounds() const {
+  const Vec2 size = Size() / pixelsPerUnit;
+  return {-pivot * size, (1.f - pivot) * size};
+}
+
+Rect Sprite::Uv() const {
+  const Vec2 size = texture->Size();
+  return {rect.min / size, rect.max / size};
+}
+
+void Sprite::Draw(DrawList& list, const Mat4& transform, const Rect& area, Pixel color,
+                  float borderScale) const {
+  const Vertex style{.coords = {0, 0, 1, 0}, .color = color};
+  const Rect uv = Uv();
+  if (borderScale <= 0 || border == Border()) return list.Rectangle(transform, area, uv, style);
+
+  const Vec2 low(border.left, border.bottom), high(border.right, border.top);
+  const Vec2 room = glm::max(area.Size(), 0.f) / glm::max(low + high, 1e-3f);
+  const float scale = std::min({borderScale, room.x, room.y});
+  const Vec2 texel = 1.f / Vec2(texture->Size());
+  const Vec2 cuts[] = {area.min, area.min + low * scale, area.max - high * scale, area.max};
+  const Vec2 uvs[] = {uv.min, uv.min + low * texel, uv.max - high * texel, uv.max};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const Rect cell{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
+      if (cell.Width() <= 0 || cell.Height() <= 0) continue;
+      list.Rectangle(transform, cell, {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, style);
+    }
+  }
+}
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/graphics.h"
+
+namespace Engine {
+
+Texture::Texture(Vec2i wantedSize, TextureFormat format)
+    : device(Graphics::Device()),
+      size(glm::max(wantedSize, 1)),
+      id(Graphics::Device()->CreateTexture(size, format)) {}
+
+Texture::Texture(const Image& image) : Texture(image.size) { Write(image); }
+
+Texture::~Texture() {
+  if (const auto owner = device.lock()) owner->DestroyTexture(id);
+}
+
+void Texture::Write(const Image& image, Vec2i origin) {
+  const Vec2i end = origin + image.size;
+  if (origin.x < 0 || origin.y < 0 || end.x > size.x || end.y > size.y) {
+    throw std::out_of_range("the image doesn't fit the texture");
+  }
+  if (const auto owner = device.lock()) owner->Write(id, origin, image.size, image.pixels.data());
+}
+
+void Texture::SetPixels(std::span<const Color> colors) {
+  Image image(size);
+  if (colors.size() != image.pixels.size()) throw std::out_of_range("a texture needs one colour a pixel");
+  std::ranges::transform(colors, image.pixels.begin(), Pixel::Of);
+  Write(image);
+}
+
+} // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/render/render_device.h"
+
+namespace Engine {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+/// A picture on the device; no copy stays in main memory. Row 0 and v = 0 are at the bottom.
+/// As an authored field it names a picture, which it holds whole and repeating.
+class Texture {
+ public:
+  /// Transparent, and at least one pixel each way.
+  explicit Texture(Vec2i size, TextureFormat format = TextureFormat::Color);
+  explicit Texture(const Image& image);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  virtual ~Texture();
+
+  Vec2i Size() const { return size; }
+  int Width() const { return size.x; }
+  int Height() const { return size.y; }
+
+  /// Copies `image` in, with its bottom left at `origin`. Throws `std::out_of_range` unless it fits.
+  void Write(const Image& image, Vec2i origin = {});
+  /// Replaces every pixel, row by row.
+  void SetPixels(std::span<const Color> colors);
+
+  RenderDevice::TextureId DeviceId() const { return id; }
+
+  FilterMode filterMode = FilterMode::Bilinear;
+  WrapMode wrapMode = WrapMode::Clamp;
+
+ protected:
+  std::weak_ptr<RenderDevice> device; // a texture may outlive the window
+
+ private:
+  Vec2i size;
+  RenderDevice::TextureId id;
+};
+
+} // namespace Engine
