@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/render/graphics.h"
+#include "engine/render/picture_library.h"
 
 namespace Engine {
 namespace {
@@ -47,6 +48,8 @@ Font::Font(const std::vector<std::string>& files) : faces(std::make_unique<Faces
 }
 
 Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Load(const std::string& name) { return Graphics::Library().LoadFont(name); }
 
 float Font::Ascent() const { return float(faces->list[0]->ascender) / faces->list[0]->units_per_EM; }
 float Font::Descent() const { return -float(faces->list[0]->descender) / faces->list[0]->units_per_EM; }

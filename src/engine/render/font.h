@@ -28,8 +28,9 @@ class Font {
   explicit Font(const std::vector<std::string>& files);
   ~Font();
 
-  /// The typeface of everything that names no other.
-  static std::shared_ptr<Font> Default();
+  /// A weight of the game's typeface: "Medium", "Bold" or "ExtraBold". Null for any other name.
+  static std::shared_ptr<Font> Load(const std::string& name);
+  static std::shared_ptr<Font> Default() { return Load("Bold"); }
 
   float Ascent() const;
   /// Positive, below the baseline.

@@ -1,9 +1,13 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/overlay.h"
+#include "engine/render/picture_library.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/render_texture.h"
 
 namespace Engine::Graphics {
@@ -19,8 +23,10 @@ struct State {
   std::shared_ptr<RenderDevice> device = std::make_shared<NullDevice>();
   Vec2i screenSize = {576, 1024};
   std::optional<RenderTexture> screen;
+  PictureLibrary library;
   Fog fog;
   std::vector<Painter> painters;
+  RenderQueue queue;
   DrawList list;
   Statistics statistics;
 };
@@ -44,6 +50,17 @@ void Submit(const RenderPass& pass) {
   state.list.Clear();
 }
 
+void DrawScene(const Camera& camera, std::optional<Color> clearColor) {
+  State& state = Shared();
+  const View view = camera.MakeView();
+  for (Drawable* drawable : Drawable::Shown()) {
+    if (camera.cullingMask.Contains(drawable->DrawLayer())) state.queue.Add(*drawable, view);
+  }
+  state.queue.Flush(state.list, view);
+  const Texture* target = camera.targetTexture ? camera.targetTexture.get() : &Screen();
+  Submit({target, view.viewProjection, clearColor, true, state.fog});
+}
+
 void DrawOverlay(std::optional<Color> clearColor) {
   State& state = Shared();
   const Vec2 size = state.screenSize;
@@ -59,10 +76,12 @@ void DrawOverlay(std::optional<Color> clearColor) {
 
 void SetDevice(std::shared_ptr<RenderDevice> device) {
   Shared().screen.reset();
+  Shared().library.Clear();
   Shared().device = std::move(device);
 }
 
 const std::shared_ptr<RenderDevice>& Device() { return Shared().device; }
+PictureLibrary& Library() { return Shared().library; }
 Vec2i ScreenSize() { return Shared().screenSize; }
 void SetScreenSize(Vec2i size) { Shared().screenSize = glm::max(size, 1); }
 Fog& SceneFog() { return Shared().fog; }
@@ -78,7 +97,14 @@ void AddPainter(Owner owner, int order, std::function<void(Overlay&)> paint) {
 void DrawFrame() {
   if (Api() == GraphicsApi::Null) return;
   Shared().statistics = {};
-  DrawOverlay(Color::Black());
+  std::optional<Color> screenClear = Color::Black(); // until something has drawn to the screen
+  for (const Camera* camera : Camera::InDrawingOrder()) {
+    std::optional<Color> clear =
+        camera->targetTexture ? std::nullopt : std::exchange(screenClear, std::nullopt);
+    if (camera->clearFlags == CameraClearFlags::SolidColor) clear = camera->backgroundColor;
+    Log::Guarded([&] { DrawScene(*camera, clear); });
+  }
+  DrawOverlay(screenClear);
   Device()->Present(Screen().DeviceId());
 }
 

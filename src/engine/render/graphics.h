@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Overlay;
+class PictureLibrary;
 
 /// The frame's drawing: the cameras in order of depth, then the overlay.
 namespace Graphics {
@@ -23,6 +24,8 @@ struct Statistics {
 void SetDevice(std::shared_ptr<RenderDevice> device);
 const std::shared_ptr<RenderDevice>& Device();
 inline GraphicsApi Api() { return Device()->Api(); }
+/// What has been loaded onto the device.
+PictureLibrary& Library();
 
 /// In pixels; 576 x 1024 until it is set.
 Vec2i ScreenSize();

@@ -48,10 +48,6 @@ class Mesh {
   /// swollen and darkened, and show as the outline.
   void Draw(DrawList& list, const Mat4& toWorld, Vec4 eye, const Look& look) const;
 
-  /// A finer version for when a unit covers more than `kCloseUpScale` pixels; optional.
-  std::shared_ptr<const Mesh> closeUp;
-  static constexpr float kCloseUpScale = 64;
-
  private:
   void Measure();
 

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/render/material.h"
+
 namespace Engine {
 namespace {
 
+constexpr float kRimBoldness = 1.7f; // against the outlines of figures
 constexpr float kLongestMitre = 1.6f;
 constexpr float kWallSampleInset = 0.1f;
 constexpr float kRimLift = 0.02f; // keeps the rim in front of the face and of anything painted on it
@@ -48,9 +51,9 @@ void Slab::DrawFace(DrawList& list, const Mat4& toWorld, const Mapping& mapping,
   for (const unsigned index : face.indices) list.indices.push_back(first + index);
 }
 
-void Slab::DrawWalls(DrawList& list, const Mat4& toWorld, Vec4 eye, float depth, const Mapping& mapping,
-                     Pixel color, std::optional<Pixel> top) const {
-  const Vec4 localEye = glm::inverse(toWorld) * eye;
+void Slab::DrawWalls(DrawList& list, const Mat4& toWorld, const View& view, float depth,
+                     const Mapping& mapping, Pixel color, std::optional<Pixel> top) const {
+  const Vec4 localEye = glm::inverse(toWorld) * view.eye;
   for (const Edge& edge : edges) {
     if (!edge.Faces(localEye)) continue;
     const float upness = Normalized(Vec2(toWorld * Vec4(edge.normal, 0, 0))).y;
@@ -66,9 +69,11 @@ void Slab::DrawWalls(DrawList& list, const Mat4& toWorld, Vec4 eye, float depth,
   }
 }
 
-void Slab::DrawRim(DrawList& list, const Mat4& toWorld, Vec4 eye, float depth, float width,
-                   Pixel color) const {
-  const Vec4 localEye = glm::inverse(toWorld) * eye;
+void Slab::DrawRim(DrawList& list, const Mat4& toWorld, const View& view, float depth) const {
+  const Shader& ink = *Shader::Toon();
+  const Pixel color = Pixel::Of(ink.outlineColor);
+  const float width = kRimBoldness * ink.OutlineWidthAt(view, toWorld[3]) / glm::length(Vec3(toWorld[0]));
+  const Vec4 localEye = glm::inverse(toWorld) * view.eye;
   for (const Edge& edge : edges) {
     // A strip along the edge between two lines, each given by how far out and how far back it is.
     const auto strip = [&](Vec2 one, Vec2 other) {

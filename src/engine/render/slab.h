@@ -4,6 +4,7 @@
 
 #include "engine/base/polygon.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/view.h"
 
 namespace Engine {
 
@@ -22,15 +23,15 @@ class Slab {
   explicit Slab(const Polygon& polygon);
 
   bool IsEmpty() const { return face.indices.empty(); }
-  const Rect& Bounds() const { return bounds; }
+  const Rect& Extent() const { return bounds; }
   const Triangulation& Face() const { return face; }
 
   void DrawFace(DrawList& list, const Mat4& toWorld, const Mapping& mapping, Pixel color) const;
-  /// The walls that `eye` can see show the picture from just inside their edge, except that those facing up
+  /// The walls that are in view show the picture from just inside their edge, except that those facing up
   /// have the colour `top` if one is given.
-  void DrawWalls(DrawList& list, const Mat4& toWorld, Vec4 eye, float depth, const Mapping& mapping,
+  void DrawWalls(DrawList& list, const Mat4& toWorld, const View& view, float depth, const Mapping& mapping,
                  Pixel color, std::optional<Pixel> top = {}) const;
-  void DrawRim(DrawList& list, const Mat4& toWorld, Vec4 eye, float depth, float width, Pixel color) const;
+  void DrawRim(DrawList& list, const Mat4& toWorld, const View& view, float depth) const;
 
  private:
   struct Edge {

@@ -113,7 +113,7 @@ class Shaper {
 
   std::vector<Vec2> AuthoredPoints(bool closed) const {
     std::vector<Vec2> curve = solid.points;
-    const int passes = !solid.smooth ? 0 : pixelsPerUnit > Mesh::kCloseUpScale ? 3 : 2;
+    const int passes = !solid.smooth ? 0 : pixelsPerUnit > 100 ? 3 : 2;
     for (int i = 0; i < passes; ++i) curve = CutCorners(curve, closed);
     return curve;
   }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <span>
 #include <vector>
 
 #include "engine/render/mesh.h"
+#include "engine/scene/authored.h"
 
 namespace Engine {
 
@@ -39,8 +38,8 @@ struct Solid {
   bool mirror = false;    ///< Adds a copy, reflected in x.
   int spokes = 1;         ///< Repeats it evenly around the figure's z axis.
   std::vector<Vec3> also; ///< More places for it.
-
-  bool operator==(const Solid&) const = default;
+  AUTHORED(Solid, shape, size, at, turn, color, footColor, round, taper, points, smooth, outline, glow,
+           mirror, spokes, also)
 };
 
 /// One mesh of all the solids, just fine enough to look round when a unit covers `pixelsPerUnit` pixels.

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/render/graphics.h"
+#include "engine/render/picture_library.h"
+
 namespace Engine {
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& name) { return Graphics::Library().LoadSprite(name); }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vec2 pivot, float pixelsPerUnit) {
   const Rect whole{{}, texture->Size()};

@@ -20,6 +20,8 @@ struct Sprite {
   float pixelsPerUnit = 100;
   Border border;
 
+  /// Null for an unknown name. See `PictureLibrary`.
+  static std::shared_ptr<Sprite> Load(const std::string& name);
   /// Covers the whole texture.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
                                         float pixelsPerUnit = 100);

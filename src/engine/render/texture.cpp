@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/render/graphics.h"
+#include "engine/render/picture_library.h"
 
 namespace Engine {
 
@@ -13,6 +14,10 @@ Texture::Texture(Vec2i wantedSize, TextureFormat format)
       id(Graphics::Device()->CreateTexture(size, format)) {}
 
 Texture::Texture(const Image& image) : Texture(image.size) { Write(image); }
+
+std::shared_ptr<Texture> Texture::Load(const std::string& name) {
+  return Graphics::Library().LoadTexture(name);
+}
 
 Texture::~Texture() {
   if (const auto owner = device.lock()) owner->DestroyTexture(id);

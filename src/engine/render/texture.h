@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 
 #include "engine/render/render_device.h"
 
@@ -20,6 +21,9 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   virtual ~Texture();
+
+  /// Null for an unknown name.
+  static std::shared_ptr<Texture> Load(const std::string& name);
 
   Vec2i Size() const { return size; }
   int Width() const { return size.x; }

@@ -47,8 +47,8 @@ const TypeInfo* Find(const std::type_info& type);
 template <class T, class Result, class Class, class... Parameter>
 Method MakeMethod(std::string_view name, Result (Class::*method)(Parameter...)) {
   static_assert(sizeof...(Parameter) <= 1, "content can pass one argument at most");
-  static constexpr auto kRead = []<class P>(std::type_identity<P>, const Value& argument,
-                                            SceneObject* scope) {
+  [[maybe_unused]] static constexpr auto kRead = []<class P>(std::type_identity<P>, const Value& argument,
+                                                             SceneObject* scope) {
     using Stored = std::conditional_t<std::same_as<P, std::string_view>, std::string, P>;
     return argument.IsNull() ? Stored() : Authored::ReadAs<Stored>(argument, scope);
   };

@@ -1,0 +1,71 @@
+#include "engine/render/camera.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/graphics.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/registry.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Camera*> runningCameras;
+
+} // namespace
+
+REGISTER_TYPE(Camera);
+
+Camera* Camera::Main() {
+  const auto isMain = [](const Camera* camera) { return camera->Object().tag == "MainCamera"; };
+  const auto found = std::ranges::find_if(runningCameras, isMain);
+  return found == runningCameras.end() ? nullptr : *found;
+}
+
+std::span<Camera* const> Camera::InDrawingOrder() {
+  // An insertion sort: stable without a buffer, and the list is nearly always in order already.
+  for (auto next = runningCameras.begin(); next != runningCameras.end(); ++next) {
+    const auto place =
+        std::ranges::upper_bound(runningCameras.begin(), next, (*next)->depth, {}, &Camera::depth);
+    std::rotate(place, next, next + 1);
+  }
+  return runningCameras;
+}
+
+Camera::~Camera() = default;
+
+void Camera::OnCreate() {
+  if (targetSize != Vec2i(0)) targetTexture = std::make_shared<RenderTexture>(targetSize, true);
+}
+
+void Camera::OnEnable() { runningCameras.push_back(this); }
+void Camera::OnDisable() { std::erase(runningCameras, this); }
+
+Vec2i Camera::PixelSize() const { return targetTexture ? targetTexture->Size() : Graphics::ScreenSize(); }
+
+Vec2 Camera::HalfExtent(float distance) const {
+  const Vec2 pixels = PixelSize();
+  return pixels / pixels.y *
+         (orthographic ? orthographicSize : distance * std::tan(Radians(fieldOfView / 2)));
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+  const Vec3 local = Inverse(Object().Rotation()) * (point - Object().Position());
+  const Vec2 half = HalfExtent(local.z);
+  const Vec2 centred = half.y == 0 ? Vec2(0) : Vec2(local) / half;
+  return {(centred + 1.f) / 2.f * Vec2(PixelSize()), local.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+  const Vec2 centred = Vec2(point) / Vec2(PixelSize()) * 2.f - 1.f;
+  return Object().Position() + Object().Rotation() * Vec3(centred * HalfExtent(point.z), point.z);
+}
+
+View Camera::MakeView() const {
+  const Vec2 half = HalfExtent(nearClipPlane);
+  const auto project = orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
+  return {Object().Position(), Object().Rotation(),
+          project(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane), PixelSize().y};
+}
+
+} // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/view.h"
+
+namespace Engine {
+
+/// Something that cameras draw while it is shown.
+class Drawable {
+ public:
+  /// In no particular order.
+  static std::span<Drawable* const> Shown();
+
+  virtual int DrawLayer() const = 0;
+  virtual Bounds WorldBounds() = 0;
+  /// Opaque things are drawn first and near to far; the rest by `SortingOrder`, then far to near.
+  virtual bool IsOpaque() const = 0;
+  virtual int SortingOrder() const = 0;
+  virtual const Texture* MainTexture() const { return nullptr; }
+  virtual void Draw(DrawList& list, const View& view) = 0;
+
+  /// Rises in the order of showing. It settles ties, so that a picture doesn't flicker.
+  uint64_t Serial() const { return serial; }
+
+ protected:
+  Drawable() = default;
+  Drawable(const Drawable&) = delete;
+  ~Drawable() { Hide(); }
+
+  void Show();
+  void Hide();
+
+ private:
+  std::optional<size_t> slot;
+  uint64_t serial = 0;
+};
+
+} // namespace Engine

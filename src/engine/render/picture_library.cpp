@@ -1,0 +1,118 @@
+#include "engine/render/picture_library.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/resources.h"
+#include "engine/render/font.h"
+#include "engine/render/graphics.h"
+#include "engine/render/portrait.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/fields.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kAtlasPageSize = 2048;
+constexpr int kPortraitPixels = 192;
+
+bool ShowsPictures() { return Graphics::Api() != GraphicsApi::Null; }
+
+std::optional<std::string> FindFile(const std::string& file) {
+  std::string path = Resources::PathOf(file);
+  return std::filesystem::is_regular_file(path) ? std::optional(std::move(path)) : std::nullopt;
+}
+
+const SceneObject* FindPortraitSubject(const std::string& name) {
+  const SceneObject* gallery = Resources::Prototype("portraits");
+  if (!gallery) return nullptr;
+  const auto found = std::ranges::find(gallery->Children(), name, &SceneObject::name);
+  return found == gallery->Children().end() ? nullptr : *found;
+}
+
+void ReadSettings(const std::string& name, Sprite& sprite) {
+  std::ifstream file(Resources::PathOf("pictures/" + name + ".json"));
+  const Value settings = ParseJson(std::string(std::istreambuf_iterator(file), {})).value_or(nullptr);
+  if (const Value* pivot = settings.Find("pivot")) sprite.pivot = Authored::ReadAs<Vec2>(*pivot);
+  if (const Value* scale = settings.Find("pixels-per-unit")) {
+    sprite.pixelsPerUnit = Authored::ReadAs<float>(scale->AsList().at(0));
+  }
+  if (const Value* border = settings.Find("border")) {
+    const Vec4 sides = Authored::ReadAs<Vec4>(*border);
+    sprite.border = {sides.x, sides.y, sides.z, sides.w};
+  }
+}
+
+/// Repeats the outermost pixels once more, so that filtering at the edge doesn't reach a neighbour in the
+/// atlas.
+Image WithMargin(const Image& image) {
+  Image larger(image.size + 2);
+  for (int y = 0; y < larger.size.y; ++y) {
+    for (int x = 0; x < larger.size.x; ++x) {
+      larger.At(x, y) =
+          image.At(std::clamp(x - 1, 0, image.size.x - 1), std::clamp(y - 1, 0, image.size.y - 1));
+    }
+  }
+  return larger;
+}
+
+/// What `shelf` holds under `name`, made now if need be. A failure is not remembered.
+template <class Shelf, class Make>
+auto Fetch(Shelf& shelf, const std::string& name, Make make) {
+  auto& held = shelf[name];
+  if (!held) held = make();
+  return held;
+}
+
+} // namespace
+
+template <class Paint>
+std::shared_ptr<Sprite> PictureLibrary::Pack(Vec2i size, Paint paint) {
+  if (!atlas) atlas.emplace(kAtlasPageSize, TextureFormat::Color);
+  const auto [texture, origin] = atlas->Reserve(size + 2);
+  if (ShowsPictures()) texture->Write(WithMargin(paint()), origin);
+  return std::make_shared<Sprite>(Sprite{texture, {origin + 1, origin + 1 + size}});
+}
+
+std::shared_ptr<Sprite> PictureLibrary::ReadSprite(const std::string& name) {
+  if (const auto path = FindFile("pictures/" + name + ".png")) {
+    const auto sprite = Pack(Image::SizeOfPng(*path), [&] { return Image::LoadPng(*path); });
+    ReadSettings(name, *sprite);
+    return sprite;
+  }
+  const SceneObject* subject = FindPortraitSubject(name);
+  if (!subject) return nullptr;
+  return Pack(Vec2i(kPortraitPixels), [&] { return DrawPortrait(*subject, kPortraitPixels); });
+}
+
+std::shared_ptr<Sprite> PictureLibrary::LoadSprite(const std::string& name) {
+  return Fetch(sprites, name, [&] { return ReadSprite(name); });
+}
+
+std::shared_ptr<Texture> PictureLibrary::LoadTexture(const std::string& name) {
+  return Fetch(textures, name, [&]() -> std::shared_ptr<Texture> {
+    const auto path = FindFile("pictures/" + name + ".png");
+    if (!path) return nullptr;
+    const auto texture = std::make_shared<Texture>(Image::SizeOfPng(*path));
+    if (ShowsPictures()) texture->Write(Image::LoadPng(*path));
+    texture->wrapMode = WrapMode::Repeat;
+    return texture;
+  });
+}
+
+std::shared_ptr<Font> PictureLibrary::LoadFont(const std::string& weight) {
+  return Fetch(fonts, weight, [&]() -> std::shared_ptr<Font> {
+    const auto path = FindFile("fonts/LeagueSpartan-" + weight + ".otf");
+    if (!path) return nullptr;
+    return std::make_shared<Font>(std::vector{*path, Resources::PathOf("fonts/wqy-microhei.ttc")});
+  });
+}
+
+void PictureLibrary::Clear() {
+  atlas.reset();
+  sprites.clear();
+  textures.clear();
+  fonts.clear();
+}
+
+} // namespace Engine

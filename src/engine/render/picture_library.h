@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/atlas.h"
+
+namespace Engine {
+
+class Font;
+struct Sprite;
+
+/// Loads pictures and fonts by name, each once. Every loader answers null for an unknown name.
+class PictureLibrary {
+ public:
+  /// The rendering of content/art/NAME.svg, or else a portrait of the child NAME of the template "portraits".
+  std::shared_ptr<Sprite> LoadSprite(const std::string& name);
+  std::shared_ptr<Texture> LoadTexture(const std::string& name);
+  std::shared_ptr<Font> LoadFont(const std::string& weight);
+
+  void Clear();
+
+ private:
+  template <class T>
+  using Shelf = std::map<std::string, std::shared_ptr<T>>;
+
+  std::shared_ptr<Sprite> ReadSprite(const std::string& name);
+  /// `paint` gives the pixels, and is called only on a device that shows them.
+  template <class Paint>
+  std::shared_ptr<Sprite> Pack(Vec2i size, Paint paint);
+
+  std::optional<Atlas> atlas;
+  Shelf<Sprite> sprites;
+  Shelf<Texture> textures;
+  Shelf<Font> fonts;
+};
+
+} // namespace Engine

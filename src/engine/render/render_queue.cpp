@@ -1,0 +1,25 @@
+#include "engine/render/render_queue.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+
+namespace Engine {
+
+void RenderQueue::Add(Drawable& drawable, const View& view) {
+  const Bounds bounds = drawable.WorldBounds();
+  if (!view.Sees(bounds)) return;
+  const bool blended = !drawable.IsOpaque();
+  const float depth = view.DepthOf(bounds.Center());
+  // The depth buffer makes any order of opaque things right, so within coarse steps they go by batch.
+  entries.push_back({blended, drawable.SortingOrder(), blended ? -depth : std::floor(depth / 16),
+                     blended ? nullptr : drawable.MainTexture(), drawable.Serial(), &drawable});
+}
+
+void RenderQueue::Flush(DrawList& list, const View& view) {
+  std::sort(entries.begin(), entries.end());
+  for (const Entry& entry : entries) Log::Guarded([&] { entry.drawable->Draw(list, view); });
+  entries.clear();
+}
+
+} // namespace Engine
