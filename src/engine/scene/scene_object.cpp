@@ -181,6 +181,7 @@ const Mat4& SceneObject::DrawMatrix() const {
 void SceneObject::MarkMoved() {
   if (worldStale && drawStale) return;
   worldStale = drawStale = true;
+  ++moveCount;
   for (SceneObject* child : children) child->MarkMoved();
 }
 

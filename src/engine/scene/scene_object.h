@@ -93,6 +93,8 @@ class SceneObject final : public Entity {
   const Mat4& WorldMatrix() const;
   /// Changes whenever the world transform may have.
   uint32_t TransformVersion() const;
+  /// Changes whenever any object moves.
+  static uint64_t MoveCount() { return moveCount; }
 
   /// Draws the object and its children at another world pose than the one that the game sees.
   /// Physics sets this to a pose between its steps.
@@ -180,6 +182,8 @@ class SceneObject final : public Entity {
   void SpreadActivity(std::vector<Component*>& affected);
   void MarkMoved();
   void MarkDrawMoved();
+
+  static inline uint64_t moveCount = 0;
 
   SceneObject* parent = nullptr;
   std::vector<SceneObject*> children;

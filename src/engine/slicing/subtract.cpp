@@ -43,7 +43,7 @@ double AreaOf(std::span<const Contour> shape) {
 
 } // namespace
 
-std::optional<std::vector<Polygon>> Subtract(std::span<const Contour> shape, const Contour& cutter) {
+std::optional<Remains> Subtract(std::span<const Contour> shape, const Contour& cutter) {
   Clip::Clipper clipper;
   for (const Contour& contour : shape) clipper.AddPath(ToGrid(contour), Clip::ptSubject, true);
   clipper.AddPath(ToGrid(cutter), Clip::ptClip, true);
@@ -53,7 +53,8 @@ std::optional<std::vector<Polygon>> Subtract(std::span<const Contour> shape, con
   double areaLeft = 0;
   for (const Clip::PolyNode* node = tree.GetFirst(); node; node = node->GetNext())
     areaLeft += AreaInUnits(node->Contour);
-  if (AreaOf(shape) - areaLeft < kSmallestBite) return std::nullopt;
+  const double areaBefore = AreaOf(shape);
+  if (areaBefore - areaLeft < kSmallestBite) return std::nullopt;
 
   std::vector<Polygon> regions;
   for (Clip::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
@@ -62,7 +63,7 @@ std::optional<std::vector<Polygon>> Subtract(std::span<const Contour> shape, con
     for (Clip::PolyNode* hole : node->Childs) region.holes.push_back(WeldedFromGrid(hole->Contour));
     std::erase_if(region.holes, [](const Contour& hole) { return hole.empty(); });
   }
-  return regions;
+  return Remains{std::move(regions), float(areaBefore)};
 }
 
 } // namespace Engine

@@ -8,7 +8,12 @@
 
 namespace Engine {
 
-/// The regions that are left of `shape` outside `cutter`, or nothing when the cutter does not bite into it.
-std::optional<std::vector<Polygon>> Subtract(std::span<const Contour> shape, const Contour& cutter);
+struct Remains {
+  std::vector<Polygon> regions;
+  float areaBefore = 0;
+};
+
+/// What is left of `shape` outside `cutter`, or nothing when the cutter does not bite into it.
+std::optional<Remains> Subtract(std::span<const Contour> shape, const Contour& cutter);
 
 } // namespace Engine
