@@ -6,6 +6,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "engine/base/stack_trace.h"
+
 namespace Engine::Log {
 namespace {
 
@@ -36,7 +38,7 @@ void Write(Level level, std::string_view line) {
   State& state = GetState();
   const std::scoped_lock lock(state.mutex);
   if (level == Level::Error) ++state.errors;
-  state.logger.log(ToSpdlog(level), line);
+  state.logger.log(ToSpdlog(level), "{}{}", line, StackTraceFor(level));
   if (state.listener) state.listener(level, line);
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/ref.h"
+
+/// The records of the application's life, and those that only this game has use for.
+namespace Ferrowin {
+
+class Shooter;
+class StateButtonBase;
+
+struct OnLoadingProgressChanged {
+  float Value = 0; ///< 0 to 1.
+  std::string LoadingText;
+};
+
+struct OnAppPause {
+  bool Paused = false; ///< False when the application comes back.
+};
+struct OnAppQuit {};
+
+/// The hero has another weapon in hand.
+struct OnShooterChanged {
+  Ref<Ferrowin::Shooter> Shooter;
+};
+struct OnShooterStartAiming {
+  Ref<Shooter> CurrentShooter;
+};
+
+struct OnStateButtonSelected {
+  Ref<StateButtonBase> Button;
+};
+
+struct OnTutorialMarkedSeen {
+  std::string TutorialId;
+};
+
+/// A debugging aid.
+struct OnLoadAllEpisodes {};
+
+} // namespace Ferrowin

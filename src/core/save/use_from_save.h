@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/save/save_system.h"
+#include "core/services/service_locator.h"
+#include "core/util/type_name.h"
+
+namespace Ferrowin {
+
+/// A private copy of a saved record, and the way to write it back.
+template <class T>
+struct SavedRecord {
+  std::optional<T> record;             ///< Empty without a save layer, or when the stored text is unreadable.
+  std::function<void(const T&)> saver; ///< Empty without a save layer.
+};
+
+namespace UtilityExtensions {
+
+/// Reads the record under `key`, or stores a new one there. Copies are independent and the last one saved
+/// wins, so read, change and save in one go:
+///
+///     auto [inventory, save] = UseFromSave<Inventory>();
+///     inventory->money += 10;
+///     save(*inventory);
+template <class T>
+SavedRecord<T> UseFromSave(const std::string& key = SimpleTypeName(typeid(T))) {
+  ISaveSystem* store = TryGetService<ISaveSystem>();
+  if (!store) return {};
+  const auto saver = [store, key](const T& record) { store->SetValue(key, record, {}, true); };
+  if (store->HasKey(key)) return {store->GetValue<std::optional<T>>(key), saver};
+  const T fresh{};
+  store->SetValue(key, fresh);
+  return {fresh, saver};
+}
+
+} // namespace UtilityExtensions
+
+using UtilityExtensions::UseFromSave;
+
+} // namespace Ferrowin

@@ -1,0 +1,121 @@
+#include "core/events/event_manager.h"
+
+#include <gmock/gmock.h>
+#include <malloc.h>
+
+#include "core/events/framework_events.h"
+#include "core/services/service_locator.h"
+
+namespace Ferrowin {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
+
+class EventBus : public testing::Test, public Entity {
+ public:
+  EventBus() {
+    RegisterService<IEventManager>(std::make_shared<EventManager>());
+    Log::SetListener([this](Log::Level, std::string_view line) { warnings.emplace_back(line); });
+  }
+  ~EventBus() override { Log::SetListener({}); }
+
+  void A(const OnAmmoUpdate&) { calls += 'A'; }
+  void B(OnAmmoUpdate) { calls += 'B'; }
+  void C() { calls += 'C'; }
+  void D() { calls += 'D'; }
+
+  std::string Send() {
+    calls.clear();
+    Bus().Send(OnAmmoUpdate{});
+    return calls;
+  }
+
+  std::string calls;
+  std::vector<std::string> warnings;
+};
+
+TEST_F(EventBus, DeliversInOrderAndDisconnectsTheLastCopy) {
+  Bus().Connect(this, &EventBus::A);
+  Bus().Connect(this, &EventBus::B);
+  Bus().Connect(this, &EventBus::A);
+  EXPECT_EQ(Send(), "ABA");
+  Bus().Disconnect(this, &EventBus::A);
+  EXPECT_EQ(Send(), "AB");
+  Bus().Disconnect(this, &EventBus::A);
+  Bus().Disconnect(this, &EventBus::A);
+  EXPECT_EQ(Send(), "B");
+  EXPECT_THAT(warnings, ElementsAre(EndsWith("OnAmmoUpdate already connected to EventManager!"),
+                                    StartsWith("Trying to remove delegate ")));
+}
+
+TEST_F(EventBus, SignalsAreKeptApartByValue) {
+  using enum FerrowinEvents;
+  Bus().Connect(ON_LOSE, this, &EventBus::C);
+  Bus().Connect(ON_SHOT_START, this, &EventBus::D);
+  Bus().Disconnect(ON_LOSE, this, &EventBus::D);
+  Bus().SendEnum(ON_LOSE);
+  Bus().SendEnum(GenericSettingsEvents::SoundToggleRequest);
+  Bus().Disconnect(ON_LOSE, this, &EventBus::C);
+  Bus().Disconnect(ON_LOSE, this, &EventBus::C);
+  Bus().SendEnum(ON_LOSE);
+  EXPECT_EQ(calls, "C");
+  EXPECT_THAT(warnings,
+              ElementsAre(EndsWith("FerrowinEvents >> ON_LOSE!"), EndsWith("FerrowinEvents >> ON_LOSE")));
+}
+
+TEST_F(EventBus, ASendKeepsItsHandlersAndFinishesNestedSendsFirst) {
+  Entity meddler;
+  Bus().Connect<OnGameLoaded>(this, &EventBus::C);
+  Bus().Connect<OnAmmoUpdate>(&meddler, [&] {
+    Bus().DisconnectAll(meddler);
+    Bus().Disconnect(this, &EventBus::A);
+    Bus().Connect(this, &EventBus::B);
+    Bus().Send(OnGameLoaded{});
+  });
+  Bus().Connect(this, &EventBus::A);
+  EXPECT_EQ(Send(), "CA");
+  EXPECT_EQ(Send(), "B");
+}
+
+TEST_F(EventBus, AnOwnerDestroyedDuringASendIsSkipped) {
+  auto victim = std::make_unique<Entity>();
+  Bus().Connect<OnAmmoUpdate>(this, [&] { victim.reset(); });
+  Bus().Connect<OnAmmoUpdate>(victim.get(), [this] { C(); });
+  EXPECT_EQ(Send(), "");
+}
+
+TEST_F(EventBus, AThrowingHandlerStopsThatSendOnly) {
+  bool fail = true;
+  Bus().Connect<OnAmmoUpdate>(this, [&] {
+    if (std::exchange(fail, false)) throw std::runtime_error("broken");
+  });
+  Bus().Connect(this, &EventBus::A);
+  EXPECT_THROW(Send(), std::runtime_error);
+  EXPECT_EQ(calls, "");
+  EXPECT_EQ(Send(), "A");
+}
+
+TEST_F(EventBus, ASendHoldsNoMemoryOfItsOwn) {
+  // Blocks this large bypass the allocator's caches, so a copy of the record or the handlers would show.
+  const OnWeaponBought record{std::string(4000, 'x')};
+  size_t during = 0;
+  for (int i = 0; i < 50; ++i)
+    Bus().Connect<OnWeaponBought>(this, [&](const auto&) { during = mallinfo2().uordblks; });
+  const size_t before = mallinfo2().uordblks;
+  Bus().Send(record);
+  EXPECT_EQ(during, before);
+}
+
+TEST_F(EventBus, TheFirstServiceStaysAndIsFoundUnderItsKeyAlone) {
+  const IEventManager* first = &Bus();
+  RegisterService<IEventManager>(std::make_shared<EventManager>());
+  EXPECT_EQ(&Bus(), first);
+  EXPECT_FALSE(TryGetService<EventManager>());
+  EXPECT_THAT(warnings, ElementsAre("Service of type Ferrowin::IEventManager already registered!",
+                                    "Service of type Ferrowin::EventManager not found!"));
+}
+
+} // namespace
+} // namespace Ferrowin
