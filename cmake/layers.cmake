@@ -19,6 +19,8 @@ function(add_layer name)
 
   if(name STREQUAL engine)
     target_link_libraries(engine PUBLIC fmt::fmt)
+    set_source_files_properties(src/engine/device/platform.cpp
+      PROPERTIES COMPILE_DEFINITIONS GAME_VERSION="${PROJECT_VERSION}")
     target_compile_options(engine PRIVATE $<$<NOT:$<BOOL:${FERROWIN_SANITIZE}>>:-O2>)
   endif()
 endfunction()

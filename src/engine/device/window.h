@@ -34,6 +34,8 @@ class Window {
   bool IsSynchronised() const { return synchronised; }
   void Swap();
 
+  void SetMaxPictureHeight(int height) { maxPictureHeight = height; }
+
   SDL_Window* Handle() const { return window.get(); }
 
  private:

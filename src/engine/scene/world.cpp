@@ -151,7 +151,7 @@ void World::Clear(bool includingKept) {
   }
 }
 
-void World::CollectDead() {
+void World::DestroyDoomed() {
   while (!doomedComponents.empty() || !doomedObjects.empty()) {
     for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
       if (component) Kill(*component);
@@ -160,6 +160,9 @@ void World::CollectDead() {
       if (object) Kill(*object);
     }
   }
+}
+
+void World::CollectDead() {
   while (!dead.empty()) {
     for (const Entity* entity : std::exchange(dead, {})) owned.extract(entity);
   }

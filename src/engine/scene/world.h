@@ -36,7 +36,8 @@ class World {
   void Kill(Component& component);
   /// Destroys the roots that are not kept across loads, or all of them.
   void Clear(bool includingKept);
-  /// Destroys what is doomed, and frees the memory of all that is dead. No hook or routine may be running.
+  void DestroyDoomed();
+  /// Frees the memory of all that is dead. No hook or routine may be running.
   void CollectDead();
 
  private:

@@ -1,0 +1,155 @@
+#include "engine/application.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/follow_constraint.h"
+#include "engine/animation/tween.h"
+#include "engine/assets/bundle.h"
+#include "engine/audio/audio.h"
+#include "engine/base/background.h"
+#include "engine/base/random.h"
+#include "engine/device/data_folder.h"
+#include "engine/device/platform.h"
+#include "engine/device/preferences.h"
+#include "engine/input/input.h"
+#include "engine/input/platform_events.h"
+#include "engine/physics/physics.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/timing/delayed_calls.h"
+#include "engine/timing/routine_scheduler.h"
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Display = ApplicationOptions::Display;
+
+constexpr double kLongestBackgroundWait = 60;
+constexpr auto kPausedPoll = std::chrono::milliseconds(50);
+
+volatile std::sig_atomic_t signalled = 0;
+
+} // namespace
+
+Application::Application(const ApplicationOptions& options) : repeatable(options.virtualCalendar.has_value()) {
+  // A peer that goes away, or a file that may grow no more, is an error to report and no reason to die.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  if (options.display == Display::Window) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { signalled = 1; });
+  }
+
+  Random::SeedAll(options.seed);
+  if (repeatable) Time::UseVirtualCalendar(*options.virtualCalendar);
+  Bundle::Mount("resources", Bundle::ReadFile("resources"));
+  DataFolder::Use(options.dataFolder);
+  Preferences::Open(DataFolder::PathOf("preferences.db"));
+
+  Graphics::SetScreenSize(options.screenSize);
+  if (options.display == Display::None) return;
+  window = std::make_unique<Window>(WindowOptions{options.title, options.screenSize, options.display == Display::Offscreen});
+  Graphics::SetDevice(CreateGlDevice(*window));
+  Graphics::SetScreenSize(window->PictureSize());
+  if (options.display == Display::Offscreen) return;
+  Platform::SetInteractive(true);
+  Audio::Open();
+}
+
+Application::~Application() {
+  SetPaused(true);
+  World::Get().NotifyQuit();
+  Scenes::UnloadAll();
+  RoutineScheduler::Clear();
+  DelayedCalls::Clear();
+  Tweens::Clear();
+  Background::Shutdown();
+  while (!Bundle::All().empty()) Bundle::All().back()->Unload();
+  World::Get().CollectDead();
+  Audio::Close();
+  Preferences::Close();
+  Graphics::SetDevice(std::make_shared<NullDevice>());
+}
+
+void Application::Run() {
+  Clock::time_point last = Clock::now();
+  Clock::time_point due = last;
+  while (!Platform::Wished().quit && !signalled) {
+    PollWindow();
+    const Clock::time_point now = Clock::now();
+    const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
+    if (paused) {
+      Background::Deliver();
+      std::this_thread::sleep_for(kPausedPoll);
+      continue;
+    }
+    RunFrame(elapsed.count());
+    // Counted from when the frame was due, so that oversleeping doesn't add up; but lost time is not made up for.
+    due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / std::max(Platform::Wished().framesPerSecond, 1)), Clock::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Application::PollWindow() {
+  const WindowNews news = PollPlatformEvents(*window);
+  Platform::Wished().quit |= news.closed;
+  if (news.focused) SetFocused(*news.focused);
+  if (news.minimised) SetPaused(*news.minimised);
+  window->SetMaxPictureHeight(Platform::Wished().maxPictureHeight);
+  Graphics::SetScreenSize(window->PictureSize());
+}
+
+void Application::RunFrame(double seconds) {
+  World& world = World::Get();
+  if (repeatable) Background::WaitIdle(kLongestBackgroundWait);
+  Time::BeginFrame(seconds);
+  Input::BeginFrame();
+  Background::Deliver();
+
+  StepPhysics();
+
+  world.Run(World::Phase::Frame);
+  DelayedCalls::RunDue();
+  RoutineScheduler::Resume(Wait::Phase::Frame);
+  Tweens::Update();
+  Animator::UpdateAll();
+
+  world.Run(World::Phase::AfterFrame);
+  Draw();
+
+  RoutineScheduler::Resume(Wait::Phase::EndOfFrame);
+  Scenes::ActivatePending();
+  world.DestroyDoomed();
+  RoutineScheduler::Sweep();
+  world.CollectDead();
+}
+
+void Application::StepPhysics() {
+  while (Time::NextFixedStep()) {
+    World::Get().Run(World::Phase::PhysicsStep);
+    Physics::Step(Time::FixedStep());
+    RoutineScheduler::Resume(Wait::Phase::PhysicsStep);
+  }
+}
+
+void Application::Draw() {
+  Physics::Interpolate(Time::StepBlend());
+  FollowConstraint::ApplyAll();
+  Log::Guarded(Graphics::DrawFrame);
+}
+
+void Application::SetPaused(bool value) {
+  if (std::exchange(paused, value) == value) return;
+  Audio::SetPaused(paused);
+  World::Get().NotifyPause(paused);
+}
+
+void Application::SetFocused(bool value) {
+  if (std::exchange(focused, value) != value) World::Get().NotifyFocus(focused);
+}
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace Engine {
+
+class Window;
+
+struct ApplicationOptions {
+  enum class Display {
+    None,      ///< The null device.
+    Offscreen, ///< GL with no display.
+    Window,    ///< For a person: a window, sound and the wall clock.
+  };
+
+  std::string title;
+  std::string dataFolder;
+  Display display = Display::None;
+  Vec2i screenSize{576, 1024};
+  uint64_t seed = 1;
+  /// Where the calendar starts, in Unix seconds, when it is to move with the frames. Background work then
+  /// always finishes by the next frame, so that a run can be repeated.
+  std::optional<int64_t> virtualCalendar;
+};
+
+/// The engine, from start to end. There is one in a process.
+class Application {
+ public:
+  /// Throws, with one plain line, when the game can't run here.
+  explicit Application(const ApplicationOptions& options);
+  /// Gives the pause and quit notices, then destroys the scene.
+  ~Application();
+
+  /// Runs frames at the wished rate until the window is closed, a signal arrives or the game asks to quit.
+  void Run();
+  /// One frame, `seconds` after the last.
+  void RunFrame(double seconds);
+
+  /// Give their notices when the state changes.
+  void SetPaused(bool value);
+  void SetFocused(bool value);
+
+ private:
+  void PollWindow();
+  void StepPhysics();
+  void Draw();
+
+  std::unique_ptr<Window> window;
+  bool repeatable;
+  bool paused = false;
+  bool focused = true;
+};
+
+} // namespace Engine

@@ -1,0 +1,98 @@
+#include "engine/device/platform.h"
+
+#include <SDL.h>
+
+#include "engine/base/log.h"
+
+namespace Engine::Platform {
+namespace {
+
+bool isInteractive = false;
+std::string failure;
+
+SDL_Haptic* OpenRumbler() {
+  if (!isInteractive || SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+  for (int i = 0; i < SDL_NumHaptics(); ++i) {
+    SDL_Haptic* haptic = SDL_HapticOpen(i);
+    if (haptic && SDL_HapticRumbleInit(haptic) == 0) return haptic;
+    if (haptic) SDL_HapticClose(haptic);
+  }
+  return nullptr;
+}
+
+SDL_Haptic* Rumbler() {
+  static SDL_Haptic* const haptic = OpenRumbler();
+  return haptic;
+}
+
+} // namespace
+
+Wishes& Wished() {
+  static Wishes wishes;
+  return wishes;
+}
+
+const char* GameVersion() { return GAME_VERSION; }
+
+Locale PreferredLocale() {
+  const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+  if (!locales || !locales->language) return {"en", "US"};
+  return {locales->language, locales->country ? locales->country : ""};
+}
+
+void OpenAddress(const std::string& url) {
+  Log::Info("Opening {}", url);
+  if (isInteractive && SDL_OpenURL(url.c_str()) != 0) Log::Warn("{} could not be opened: {}", url, SDL_GetError());
+  AddressOpened()(url);
+}
+
+Event<const std::string&>& AddressOpened() {
+  static Event<const std::string&> opened;
+  return opened;
+}
+
+void ShowDialog(const Dialog& dialog) {
+  Log::Warn("{}: {}", dialog.title, dialog.message);
+  DialogShown()(dialog);
+  if (!isInteractive) return;
+
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, dialog.positiveLabel.c_str()},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, dialog.negativeLabel.c_str()}};
+  const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION,
+                               .title = dialog.title.c_str(),
+                               .message = dialog.message.c_str(),
+                               .numbuttons = dialog.negativeLabel.empty() ? 1 : 2,
+                               .buttons = buttons};
+  int pressed = -1;
+  SDL_ShowMessageBox(&box, &pressed);
+  if (pressed == 0 && dialog.onPositive) dialog.onPositive();
+  if (pressed == 1 && dialog.onNegative) dialog.onNegative();
+}
+
+Event<const Dialog&>& DialogShown() {
+  static Event<const Dialog&> shown;
+  return shown;
+}
+
+void Fail(const std::string& message) {
+  if (failure.empty()) failure = message;
+  Wished().quit = true;
+}
+
+const std::string& Failure() { return failure; }
+
+bool CanRumble() { return Rumbler() != nullptr; }
+
+void Rumble(float strength, int milliseconds) {
+  if (!CanRumble()) return;
+  if (strength > 0) {
+    SDL_HapticRumblePlay(Rumbler(), strength, Uint32(milliseconds));
+  } else {
+    SDL_HapticRumbleStop(Rumbler());
+  }
+}
+
+void SetInteractive(bool interactive) { isInteractive = interactive; }
+
+} // namespace Engine::Platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/prelude.h"
+
+/// Small values kept on this device. A change is on disk when the call returns; one that can't be stored is
+/// logged and holds for this run.
+namespace Engine::Preferences {
+
+/// Throws `FatalError`, and leaves the file alone, when it can't be read: it holds the id that finds the account.
+void Open(const std::string& path);
+void Close();
+
+bool Has(const std::string& key);
+int GetInt(const std::string& key, int fallback = 0);
+void SetInt(const std::string& key, int value);
+std::string GetString(const std::string& key, const std::string& fallback = {});
+void SetString(const std::string& key, const std::string& value);
+void Remove(const std::string& key);
+
+/// Random, made on the first run.
+std::string DeviceId();
+
+} // namespace Engine::Preferences
