@@ -49,7 +49,8 @@ void ContentTree::AddFile(const fs::path& folder, const fs::path& path) {
     name = name.filename();
   }
   const auto [entry, added] = files.try_emplace(name, File{path, bundle, top == "scenes"});
-  if (!added) errors.insert(fmt::format("{}:1: has the same name as {}", path.string(), entry->second.path.string()));
+  if (!added)
+    errors.insert(fmt::format("{}:1: has the same name as {}", path.string(), entry->second.path.string()));
 }
 
 const Value& ContentTree::Written(const std::string& name, File& file) {
@@ -60,7 +61,8 @@ const Value& ContentTree::Written(const std::string& name, File& file) {
   const Value* from = written.Find("from");
   const auto base = from && from->IsString() ? files.find(from->AsString()) : files.end();
   file.written = std::move(written);
-  const bool isAsset = file.written->Find("type") || (base != files.end() && !Written(base->first, base->second).Find("name"));
+  const bool isAsset =
+      file.written->Find("type") || (base != files.end() && !Written(base->first, base->second).Find("name"));
   if (!isAsset && !file.written->Find("name")) file.written->Set("name", fs::path(name).filename().string());
   return *file.written;
 }
@@ -111,18 +113,24 @@ ContentTree::Bundles ContentTree::Pack() {
         if (!std::exchange(sceneOrder[place], name).IsNull()) throw ContentError("index: is taken", *index);
         description.Erase("index");
       }
-      const EntryKind kind = file.isScene ? EntryKind::Scene : description.Find("type") ? EntryKind::Asset : EntryKind::Template;
+      const EntryKind kind = file.isScene               ? EntryKind::Scene
+                             : description.Find("type") ? EntryKind::Asset
+                                                        : EntryKind::Template;
       bundles[file.bundle][{kind, name}] = ToJson(description);
       expanded[{kind, name}] = std::move(description);
     });
   }
   bundles[kResources][{EntryKind::Text, "scenes"}] = ToJson(sceneOrder);
+  Value::List bundleNames;
+  for (const auto& [name, entries] : bundles) bundleNames.emplace_back(name);
+  bundles[kResources][{EntryKind::Text, "bundles"}] = ToJson(bundleNames);
 
   // Files refer to each other by name, so all must be in place before any is built.
   std::vector<std::shared_ptr<Bundle>> mounted;
   for (const auto& [name, entries] : bundles) mounted.push_back(Bundle::Mount(name, entries));
   for (const auto& entry : expanded) {
-    Checked(files.at(entry.first.second), [&] { Build(entry.first.first, entry.first.second, entry.second); });
+    Checked(files.at(entry.first.second),
+            [&] { Build(entry.first.first, entry.first.second, entry.second); });
   }
   for (const auto& bundle : mounted) bundle->Unload();
   return bundles;

@@ -29,6 +29,7 @@ struct State {
   RenderQueue queue;
   DrawList list;
   Statistics statistics;
+  bool screenWatched = true;
 };
 
 State& Shared() {
@@ -85,6 +86,7 @@ PictureLibrary& Library() { return Shared().library; }
 Vec2i ScreenSize() { return Shared().screenSize; }
 void SetScreenSize(Vec2i size) { Shared().screenSize = glm::max(size, 1); }
 Fog& SceneFog() { return Shared().fog; }
+void SetScreenWatched(bool watched) { Shared().screenWatched = watched; }
 const Statistics& LastFrame() { return Shared().statistics; }
 Image Screenshot() { return Screen().ReadPixels(); }
 
@@ -99,11 +101,13 @@ void DrawFrame() {
   Shared().statistics = {};
   std::optional<Color> screenClear = Color::Black(); // until something has drawn to the screen
   for (const Camera* camera : Camera::InDrawingOrder()) {
+    if (!camera->targetTexture && !Shared().screenWatched) continue;
     std::optional<Color> clear =
         camera->targetTexture ? std::nullopt : std::exchange(screenClear, std::nullopt);
     if (camera->clearFlags == CameraClearFlags::SolidColor) clear = camera->backgroundColor;
     Log::Guarded([&] { DrawScene(*camera, clear); });
   }
+  if (!Shared().screenWatched) return;
   DrawOverlay(screenClear);
   Device()->Present(Screen().DeviceId());
 }

@@ -38,6 +38,8 @@ void AddPainter(Owner owner, int order, std::function<void(Overlay&)> paint);
 
 /// Draws the frame and shows it. On the null device this does nothing, and no painter runs.
 void DrawFrame();
+/// While nobody watches, a frame draws only the cameras that render into textures.
+void SetScreenWatched(bool watched);
 const Statistics& LastFrame();
 /// The last drawn frame; `Screenshot().SavePng(path)` keeps it.
 Image Screenshot();

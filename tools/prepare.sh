@@ -1,0 +1,27 @@
+# Shared by ./play and ./check, which run it from the repository's root.
+
+# Installs whatever packages.txt names and this machine lacks.
+install_missing_packages() {
+  if ! command -v dpkg-query >/dev/null; then
+    echo "This is not Debian. Install the equivalents of packages.txt yourself; trying to build anyway." >&2
+    return
+  fi
+  local package missing=() as_root=()
+  for package in $(sed 's/#.*//' packages.txt); do
+    dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+
+  echo "Installing the missing packages: ${missing[*]}"
+  [ "$(id -u)" = 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build FOLDER TARGET [CMAKE_OPTION...]
+build() {
+  local folder=$1 target=$2
+  shift 2
+  [ -f "$folder/build.ninja" ] || cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@"
+  cmake --build "$folder" --target "$target"
+}
