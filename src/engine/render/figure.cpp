@@ -6,8 +6,8 @@
 namespace Engine {
 namespace {
 
-// Pixels a unit: far scenery, the stage in play, and close-ups.
-constexpr std::array kLevels = {12.f, 32.f, 150.f};
+// Pixels a unit: far and near scenery, the stage in play, and close-ups.
+constexpr std::array kLevels = {5.f, 12.f, 32.f, 110.f};
 
 } // namespace
 

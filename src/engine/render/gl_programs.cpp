@@ -23,7 +23,7 @@ void main() {
   gl_Position = viewProjection * vec4(inPosition, 1.0);
   coords = inCoords;
 #if TOON
-  const vec3 toLight = normalize(vec3(-0.42, 0.68, -0.6));
+  const vec3 toLight = normalize(vec3(-0.42, 0.62, -0.72));
   coords.x = dot(inCoords.xyz, toLight);
 #endif
   color = inColor;
@@ -53,8 +53,8 @@ void main() {
   result = color * fill + outline * (edge - fill);
 #elif TOON
   // A cool shadow, a softly graded lit side, and a highlight like that of glossy plastic.
-  vec3 lit = color.rgb * mix(vec3(0.7, 0.68, 0.84), vec3(0.9 + 0.16 * coords.x), ramp(0.08, 0.2, coords.x));
-  lit += (color.a - lit) * 0.3 * ramp(0.9, 0.94, coords.x);
+  vec3 lit = color.rgb * mix(vec3(0.78, 0.69, 0.8), vec3(0.9 + 0.16 * coords.x), ramp(0.08, 0.2, coords.x));
+  lit += (color.a - lit) * 0.3 * ramp(0.93, 0.96, coords.x);
   result.rgb = mix(color.rgb, lit, coords.w);
 #elif TEXTURED
   result *= mix(vec4(1.0), texture(picture, coords.xy), coords.z);

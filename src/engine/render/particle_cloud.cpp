@@ -25,24 +25,30 @@ ParticleCloud::ParticleCloud(Emitters emitters, int layer, int sortingOrder)
   Show();
 }
 
-void ParticleCloud::Emit(size_t index, const Mat4& pose) {
-  const Emitter& emitter = (*emitters)[index];
+void ParticleCloud::Emit(size_t emitter, int count, Vec3 from, Mat4 pose) {
+  std::vector<Particle>& live = particles[emitter];
+  if (live.size() + count > live.capacity()) std::erase_if(live, std::mem_fn(&Particle::IsGone));
+  if (live.empty()) live.reserve(count);
+  const Vec3 to = pose[3];
+  for (int i = 0; i < count; ++i) {
+    pose[3] = Vec4(Lerp(from, to, (i + 1.f) / count), 1);
+    live.push_back(Spawn((*emitters)[emitter], pose, (i + Pick({0, 1})) / count));
+  }
+}
+
+ParticleCloud::Particle ParticleCloud::Spawn(const Emitter& emitter, const Mat4& pose, float across) {
   const float scale = glm::length(Vec3(pose[0]));
-  const float heading = AngleOf(pose * Vec4(emitter.direction, 0)) + Pick({-0.5f, 0.5f}) * emitter.spread;
+  const float heading = AngleOf(pose * Vec4(emitter.direction, 0)) + (across - 0.5f) * emitter.spread;
   const Vec2 way = DirectionOf(heading) * scale;
   const int colorCount = int(emitter.colors.size());
-
-  std::vector<Particle>& live = particles[index];
-  if (live.size() == live.capacity()) std::erase_if(live, std::mem_fn(&Particle::IsGone));
-  live.reserve(emitter.burst);
-  live.push_back({.birth = Time::Now() + Pick(emitter.delay),
-                  .lifetime = Pick(emitter.lifetime),
-                  .origin = TransformPoint(pose, emitter.at) + Vec3(way * Pick(emitter.offset), 0),
-                  .velocity = way * Pick(emitter.speed),
-                  .size = Pick(emitter.size) * scale,
-                  .angle = emitter.length > 0 ? heading : Pick({0, 360}),
-                  .spin = Pick(emitter.spin),
-                  .color = colorCount ? emitter.colors[Random::Cosmetic().Range(0, colorCount)] : Color()});
+  return {.birth = Time::Now() + Pick(emitter.delay),
+          .lifetime = Pick(emitter.lifetime),
+          .origin = TransformPoint(pose, emitter.at) + Vec3(way * Pick(emitter.offset), 0),
+          .velocity = way * Pick(emitter.speed),
+          .size = Pick(emitter.size) * scale,
+          .angle = emitter.length > 0 ? heading : Pick({0, 360}),
+          .spin = Pick(emitter.spin),
+          .color = colorCount ? emitter.colors[Random::Cosmetic().Range(0, colorCount)] : Color()};
 }
 
 int ParticleCloud::Count() const {

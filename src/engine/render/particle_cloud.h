@@ -47,8 +47,8 @@ class ParticleCloud final : public Drawable {
 
   ParticleCloud(Emitters emitters, int layer, int sortingOrder);
 
-  /// Gives off one particle from an object at `pose`.
-  void Emit(size_t emitter, const Mat4& pose);
+  /// Gives off `count` particles, evenly over the spread, from an object that has come from `from` to `pose`.
+  void Emit(size_t emitter, int count, Vec3 from, Mat4 pose);
   /// Including those that wait for their delay.
   int Count() const;
 
@@ -70,6 +70,9 @@ class ParticleCloud final : public Drawable {
     bool IsGone() const;
     Vec3 PositionAt(float age, const Emitter& emitter) const;
   };
+
+  /// `across` is where in the spread it flies, 0..1.
+  static Particle Spawn(const Emitter& emitter, const Mat4& pose, float across);
 
   Emitters emitters;
   std::vector<std::vector<Particle>> particles; // by emitter

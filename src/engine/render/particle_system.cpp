@@ -55,7 +55,7 @@ void ParticleSystem::OnAfterFrame() {
   if (!cloud) cloud = std::make_unique<ParticleCloud>(emitters.list, Object().Layer(), sortingOrder);
   owed.resize(emitters.list->size());
 
-  Mat4 pose = Object().DrawMatrix();
+  const Mat4& pose = Object().DrawMatrix();
   const Vec3 position = pose[3];
   if (burstDue) lastPosition = position;
   for (size_t i = 0; i < owed.size(); ++i) {
@@ -64,10 +64,7 @@ void ParticleSystem::OnAfterFrame() {
     const int steady = int(owed[i]);
     owed[i] -= steady;
     const int count = (steady <= kMostPerFrame ? steady : 0) + (burstDue ? emitter.burst : 0);
-    for (int n = 1; n <= count; ++n) {
-      pose[3] = Vec4(Lerp(lastPosition, position, float(n) / count), 1);
-      cloud->Emit(i, pose);
-    }
+    cloud->Emit(i, count, lastPosition, pose);
   }
   lastPosition = position;
   burstDue = false;

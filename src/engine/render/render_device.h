@@ -21,7 +21,7 @@ enum class TextureFormat {
 /// Grows from nothing at `start` to full at `end`, in units from the camera.
 struct Fog {
   Color color;
-  float start = 70;
+  float start = 20;
   float end = 330;
 };
 

@@ -155,7 +155,7 @@ class Shaper {
     Stations profile;
     AddArc(profile, {0, -half}, round, -90, 0, round);
     AddArc(profile, {0, half}, round, 0, 90, round);
-    Sweep(path, profile);
+    if (height > 0) Sweep(path, profile);
 
     const Triangulation lid = Triangulate(Polygon{contour});
     for (const float side : {-1.f, 1.f}) {

@@ -41,10 +41,11 @@ const Slab& SpriteShape::Shape() {
 void SpriteShape::HangBand(Vec2 left, Vec2 right) {
   const Vec2 tile = Vec2(edge->Size()) / pixelsPerUnit, drop(0, tile.y);
   const Vec2 strip[] = {left - drop, right - drop, right, left};
-  const float halfTexel = 0.5f / edge->Height();
+  const float margin =
+      2.f / edge->Height(); // the texture repeats, and its top must not bleed into its bottom
   const auto add = [&](Vec2 point) {
     const float top = Lerp(left.y, right.y, InverseLerp(left.x, right.x, point.x));
-    band.push_back({point, {point.x / tile.x, Lerp(1 - halfTexel, halfTexel, (top - point.y) / tile.y)}});
+    band.push_back({point, {point.x / tile.x, Lerp(1 - margin, margin, (top - point.y) / tile.y)}});
   };
 
   const auto& [vertices, indices] = slab->Face();
