@@ -30,7 +30,7 @@ struct JsonError : std::runtime_error {
 /// have JSON_FIELDS or are otherwise described.
 ///
 /// Reading leaves a member that is missing or null at its default, and skips members that the record lacks.
-/// A record's `OnDeserialized()`, if it has one, runs once its members are read.
+/// A record's `OnDeserialized()` or `OnDeserialized(json)`, if it has one, runs once its members are read.
 namespace Json {
 namespace Detail {
 
@@ -137,6 +137,7 @@ T ReadRecord(const Value& json) {
     if (given && !given->IsNull()) member = Read<std::remove_cvref_t<decltype(member)>>(*given);
   });
   if constexpr (requires { record.OnDeserialized(); }) record.OnDeserialized();
+  if constexpr (requires { record.OnDeserialized(json); }) record.OnDeserialized(json);
   return record;
 }
 

@@ -21,12 +21,20 @@ namespace UtilityExtensions {
 ///     auto [inventory, save] = UseFromSave<Inventory>();
 ///     inventory->money += 10;
 ///     save(*inventory);
+///
+/// A type with `kRenewedWhenUnreadable` set gets a new record in place of an unreadable one.
 template <class T>
 SavedRecord<T> UseFromSave(const std::string& key = SimpleTypeName(typeid(T))) {
   ISaveSystem* store = TryGetService<ISaveSystem>();
   if (!store) return {};
   const auto saver = [store, key](const T& record) { store->SetValue(key, record, {}, true); };
-  if (store->HasKey(key)) return {store->GetValue<std::optional<T>>(key), saver};
+  if (store->HasKey(key)) {
+    auto record = store->GetValue<std::optional<T>>(key);
+    if constexpr (requires { requires T::kRenewedWhenUnreadable; }) {
+      if (!record) record.emplace();
+    }
+    return {std::move(record), saver};
+  }
   const T fresh{};
   store->SetValue(key, fresh);
   return {fresh, saver};

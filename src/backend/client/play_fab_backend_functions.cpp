@@ -1,0 +1,177 @@
+// The client's side of the server functions: what each sends, and how its reply is mirrored into the caches.
+
+#include "backend/client/backend_extensions.h"
+
+#include <algorithm>
+#include "backend/client/play_fab_backend.h"
+#include "backend/economy/loot_box.h"
+#include "backend/save/save_system_backend.h"
+#include "core/events/event_manager.h"
+#include "core/services/service_locator.h"
+
+namespace Ferrowin {
+
+template <class T>
+void PlayFabBackend::RunFunction(const char* name, const char* logName, const Value& parameter,
+                                 std::function<void(const CustomResponse<T>&)> mirror) {
+  const auto read = [=, this](const PlayFabResponse<ExecuteCloudScriptResult>& call) {
+    if (logName) LogMethod(logName, call.Success);
+    CustomResponse<T> reply;
+    if (call.Success) reply = ParseCloudFunctionResult<T>(call.Data->FunctionResult).value_or(reply);
+    if constexpr (std::same_as<T, Value>) {
+      if (!reply.Data) reply.Data.emplace(); // nothing is read from it
+    }
+    reply.Success = reply.Success && reply.Data;
+    mirror(reply);
+  };
+  ExecuteCloudScript(name, parameter, {this, read});
+}
+
+void PlayFabBackend::PurchaseItemWithVirtualCurrency(const std::string& itemId,
+                                                     const std::string& virtualCurrencyId,
+                                                     ResponseHandler<bool> callback) {
+  if (!GetCatalogItem(itemId)) {
+    HandleResponse<bool>(false, PlayFabError{.HttpCode = 404, .ErrorMessage = "Item not found"}, callback);
+    _eventManager.Send(OnPurchase{false, ""});
+    return;
+  }
+  const Value::Map parameter = {{"ItemId", itemId}, {"Currency", virtualCurrencyId}};
+  RunFunction<Value>("PurchaseItem", nullptr, parameter, [=, this](const auto& reply) {
+    LogMethod("PurchaseItem", reply.Success);
+    if (reply.Success) {
+      GetUserInventory(
+          {this, [=, this](const auto&) { HandleResponse<bool>(true, std::nullopt, callback); }});
+    } else {
+      HandleResponse<bool>(false, PlayFabError{.ErrorMessage = reply.Message}, callback);
+    }
+    _eventManager.Send(OnPurchase{reply.Success, itemId});
+  });
+}
+
+bool PlayFabBackend::CanPurchaseItem(const std::string& itemId) const {
+  const CatalogItem* item = GetCatalogItem(itemId);
+  return item && !(std::ranges::count(item->Tags, "unique") > 0 && BackendExtensions::IsOwned(*item));
+}
+
+void PlayFabBackend::StartLootBoxUnlock(const std::string& itemInstanceId, int slotIndex,
+                                        ReplyHandler<CustomResponse<StartLootBoxUnlockResponse>> callback) {
+  const auto mirror = [=, this](int64_t unlocksAt) {
+    if (LootBoxSlotData* data = lootBoxSlotData(); data && size_t(slotIndex) < data->Slots.size()) {
+      data->Slots[slotIndex] = itemInstanceId;
+    }
+    if (ItemInstance* box = GetItemByInstanceId(itemInstanceId)) {
+      CustomData data = BackendExtensions::GetCombinedCustomData(*box);
+      data.Constants[kUnlocksAt] = std::to_string(unlocksAt);
+      BackendExtensions::SetCustomData(*box, data);
+    }
+  };
+  const Value::Map parameter = {{"SlotIndex", slotIndex}, {"ItemInstanceId", itemInstanceId}};
+  RunFunction<StartLootBoxUnlockResponse>("UnlockContainer", "UnlockContainer", parameter,
+                                          [=](const auto& reply) {
+                                            if (reply.Success) mirror(reply.Data->UnlocksAt());
+                                            callback(reply);
+                                          });
+}
+
+void PlayFabBackend::UnlockLootBox(const std::string& itemInstanceId, int slotIndex, bool useGems,
+                                   ReplyHandler<CustomResponse<UnlockLootBoxResponse>> callback) {
+  const ItemInstance* item = GetItemByInstanceId(itemInstanceId);
+  const LootBox box = item ? BackendExtensions::ToLootBox(*item) : LootBox();
+  const Value::Map parameter = {{"SlotIndex", slotIndex},
+                                {"ItemInstanceId", itemInstanceId},
+                                {"UseGems", useGems},
+                                {"GemAmount", box.UnlockGemPrice()}};
+  RunFunction<UnlockLootBoxResponse>(
+      "UnlockContainer", "UnlockContainer", parameter, [=, this](const auto& reply) {
+        if (!reply.Success) return callback(reply);
+        if (useGems) UpdateLocalCurrency(CURRENCY_HARD, -box.UnlockGemPrice());
+        if (reply.Data->Tokens) SetReadOnlyValue("UpgradeTokens", *reply.Data->Tokens);
+        if (LootBoxSlotData* data = lootBoxSlotData()) std::ranges::replace(data->Slots, itemInstanceId, "");
+        GetUserInventory({this, [callback, reply](const auto&) { callback(reply); }});
+      });
+}
+
+void PlayFabBackend::UnlockLootBox(const std::string& itemInstanceId, int slotIndex,
+                                   ReplyHandler<CustomResponse<UnlockLootBoxResponse>> callback) {
+  UnlockLootBox(itemInstanceId, slotIndex, false, std::move(callback));
+}
+
+void PlayFabBackend::CheckDailyReward(ReplyHandler<CustomResponse<ItemGrantResponse>> callback) {
+  RunFunction<ItemGrantResponse>("CheckDailyReward", "DailyRewardSucceed", {}, [=, this](const auto& reply) {
+    if (reply.Success) {
+      AddToInventory(reply.Data->ItemGrantResults);
+      _eventManager.SendEnum(BackendEvents::OnInventoryUpdated);
+    }
+    callback(reply);
+  });
+}
+
+void PlayFabBackend::RunUpgrade(const char* name, const char* logName, const Value& parameter,
+                                ReplyHandler<UpgradeResponse> callback,
+                                std::function<void(const TextMap&)> mirror) {
+  RunFunction<UpgradeResponse>(name, logName, parameter, [=, this](const auto& reply) {
+    if (!reply.Success) return callback(UpgradeResponse{.Success = false});
+    VirtualCurrency[CURRENCY_SOFT] = reply.Data->VirtualCurrencyBalance;
+    mirror(reply.Data->CustomData);
+    SetReadOnlyValue("UpgradeTokens", reply.Data->UpgradeTokens);
+    callback(*reply.Data);
+  });
+}
+
+void PlayFabBackend::UpgradeWeapon(const std::string& itemInstanceId,
+                                   ReplyHandler<UpgradeResponse> callback) {
+  const Value::Map parameter = {{"ItemInstanceId", itemInstanceId}};
+  RunUpgrade("UpgradeWeapon", "UpgradeWeaponCompleted", parameter, callback,
+             [=, this](const TextMap& customData) {
+               if (ItemInstance* weapon = GetItemByInstanceId(itemInstanceId)) {
+                 LogVariable("DATA", Json::Serialize(weapon->CustomData));
+                 LogVariable("DATA GET", Json::Serialize(customData));
+                 weapon->CustomData = customData;
+                 LogVariable("DATA SET", Json::Serialize(weapon->CustomData));
+               }
+               _eventManager.SendEnum(BackendEvents::OnInventoryUpdated);
+             });
+}
+
+void PlayFabBackend::UpgradeCharacter(ReplyHandler<UpgradeResponse> callback) {
+  RunUpgrade("UpgradeCharacter", "UpgradeCharacterCompleted", Value::Map(), callback,
+             [this](const TextMap& attributes) {
+               _characterAttributes = attributes;
+               _eventManager.SendEnum(BackendEvents::OnCharacterUpdated);
+             });
+}
+
+void PlayFabBackend::SendLevelComplete(const BackendLevelData& backendLevelData,
+                                       ReplyHandler<LevelCompleteResponse> callback) {
+  const Value::Map parameter = {{"LevelData", Json::Encode(backendLevelData)}};
+  RunFunction<LevelCompleteResponse>(
+      "LevelComplete", "SendLevelComplete", parameter, [=, this](const auto& reply) {
+        LevelCompleteResponse result = reply.Data.value_or(LevelCompleteResponse());
+        result.Success = reply.Success;
+        auto ratings = GetReadOnlyValue<CountMap>("LevelRatings");
+        if (result.Success) {
+          AddToInventory(result.LootBoxes);
+          UpdateLocalCurrency(CURRENCY_SOFT, result.Money);
+          _eventManager.SendEnum(BackendEvents::OnInventoryUpdated);
+          if (result.Improved) ratings[backendLevelData.LevelId] = result.Rating;
+        }
+        SetReadOnlyValue("LevelRatings", ratings);
+        _eventManager.Send(OnLevelRatingsUpdated{ratings});
+        callback(result);
+      });
+}
+
+void PlayFabBackend::ClearPlayerData() {
+  if (auto* cloudSave = dynamic_cast<SaveSystemBackend*>(TryGetService<ISaveSystem>()))
+    cloudSave->disableSync = true;
+  RunFunction<Value>("ResetPlayerData", nullptr, {}, [this](const auto& reply) {
+    LogVariable("Clear player data", reply.Success);
+    Log("Please restart the game to reset local data");
+  });
+}
+
+void PlayFabBackend::AddToInventory(const std::vector<ItemInstance>& items) {
+  UserInventory.insert(UserInventory.end(), items.begin(), items.end());
+}
+
+} // namespace Ferrowin

@@ -1,0 +1,72 @@
+#include "backend/economy/rating_handler.h"
+
+#include <algorithm>
+
+#include "backend/client/play_fab_backend.h"
+#include "core/events/event_manager.h"
+
+namespace Ferrowin {
+namespace {
+
+constexpr int kMaxReportedBullets = 2;
+
+} // namespace
+
+RatingHandler::RatingHandler(IEventManager& eventManager, PlayFabBackend& backend, GameView game)
+    : _eventManager(eventManager),
+      _backend(backend),
+      _game(std::move(game)),
+      _levelRatings(backend.GetReadOnlyValue<CountMap>("LevelRatings")) {
+  eventManager.Connect(this, &RatingHandler::CurrentLevel);
+  eventManager.Connect(FerrowinEvents::ON_LEVEL_RATE, this, &RatingHandler::SaveLevelRating);
+  eventManager.Connect<OnLevelRatingsUpdated>(
+      this, [this](const OnLevelRatingsUpdated& event) { _levelRatings = event.Ratings; });
+}
+
+void RatingHandler::CurrentLevel(const OnLevelPlayRequest& request) {
+  const auto episode = _game.episodes().at(request.EpisodeIndex);
+  _currentLevel = episode->MissionConfigs.at(request.EpisodeLevelIndex).id;
+  _currentEpisode = episode->id;
+}
+
+void RatingHandler::SaveLevelRating() {
+  const StageOutcome stage = _game.stage();
+  const std::string levelId = _currentEpisode + "_" + _currentLevel;
+  const auto announce = [this, levelId](const LevelCompleteResponse& response) {
+    if (!response.Success) {
+      Log::Warn("Rating for {} could not be saved", levelId);
+      return _eventManager.Send(OnLevelCompleteFailed{levelId});
+    }
+    Log::Info("Rating for {} saved!", levelId);
+    _eventManager.Send(OnLevelCompleteDataReceived{response});
+    _levelRatings = _backend.GetReadOnlyValue<CountMap>("LevelRatings");
+  };
+  _backend.SendLevelComplete(
+      {levelId, std::min(stage.ammo, kMaxReportedBullets), stage.enemyCount, stage.props}, {this, announce});
+}
+
+int RatingHandler::GetLevelRating(const std::string& episode, const std::string& level) const {
+  const auto stars = _levelRatings.find(episode + "_" + level);
+  return stars == _levelRatings.end() ? 0 : stars->second;
+}
+
+int RatingHandler::GetEpisodeRating(const std::string& episodeName) const {
+  int sum = 0;
+  for (const auto& [levelId, stars] : _levelRatings) {
+    if (levelId.find(episodeName) != std::string::npos) sum += stars;
+  }
+  return sum;
+}
+
+bool RatingHandler::IsEpisodeLocked(int episodeIndex) const {
+  if (episodeIndex == 0) return false;
+  const auto previous = _game.episodes().at(episodeIndex - 1);
+  return !previous->MissionConfigs.empty() &&
+         GetLevelRating(previous->id, previous->MissionConfigs.back().id) <= 0;
+}
+
+bool RatingHandler::IsLevelLocked(int episodeIndex, int levelIndex) const {
+  return levelIndex != 0 && GetEpisodeRating(_game.episodes().at(episodeIndex)->id) < 2 * levelIndex - 1;
+}
+
+} // namespace Ferrowin

@@ -1,0 +1,86 @@
+#include "backend/save/save_system_backend.h"
+
+#include "backend/client/play_fab_backend.h"
+#include "core/events/event_manager.h"
+#include "core/services/service_locator.h"
+#include "engine/base/background.h"
+#include "engine/timing/time.h"
+
+namespace Ferrowin {
+namespace {
+
+constexpr const char* kRecord = "SaveData";
+constexpr double kFlushSeconds = 2;
+
+} // namespace
+
+SaveSystemBackend::SaveSystemBackend(float dataSyncInterval, bool limitDataSync)
+    : _backend(RequireService<PlayFabBackend>()),
+      _limitDataSync(limitDataSync),
+      _dataSyncInterval(dataSyncInterval) {
+  dictionary = LoadData();
+}
+
+SaveDictionary SaveSystemBackend::LoadData() {
+  if (const auto record = _backend.UserData.find(kRecord); record != _backend.UserData.end()) {
+    const std::string& text = record->second.Value;
+    if (text.empty()) return {};
+    if (const auto read = Json::TryDeserialize<std::optional<SaveDictionary>>(text)) {
+      return read->value_or(SaveDictionary());
+    }
+    _unreadableRecord = text;
+  }
+  IsNewSave = true;
+  _backend.Log("No save data found");
+  return {};
+}
+
+void SaveSystemBackend::RemoveAllData() { Log::Warn("Not possible in cloud save"); }
+
+void SaveSystemBackend::OnValueSet(const std::string& key, SavedCallback, bool) {
+  (_syncing ? _saveCache : _changed).insert(key);
+  SaveData();
+}
+
+void SaveSystemBackend::OnUnreadableValue(const JsonError& error) const {
+  Log::Error("Exception: {}", error.what());
+}
+
+void SaveSystemBackend::SaveData(SavedCallback, bool forced) {
+  if (_changed.empty() || disableSync) return Bus().Send(OnCloudSave{false});
+  const bool throttled =
+      _limitDataSync && !forced && _lastSave && Time::RealNow() < *_lastSave + _dataSyncInterval;
+  if (_syncing || throttled) return;
+
+  _syncing = true;
+  const auto finish = [this, removals = _keysToRemove.size()](const auto& reply) {
+    OnUploaded(reply.Success, removals);
+  };
+  _backend.UpdateUserData(Records(), _keysToRemove, {this, finish});
+}
+
+void SaveSystemBackend::OnUploaded(bool success, size_t removalsSent) {
+  if (success) {
+    _lastSave = Time::RealNow();
+    _changed = std::exchange(_saveCache, {});
+    _keysToRemove.erase(_keysToRemove.begin(), _keysToRemove.begin() + removalsSent);
+    _unreadableRecord.clear();
+  }
+  _syncing = false;
+  Bus().Send(OnCloudSave{success});
+}
+
+void SaveSystemBackend::Flush() {
+  // An upload in flight is no obstacle: calls arrive in order, so this one has the last word.
+  if (!disableSync && !(_changed.empty() && _keysToRemove.empty()))
+    _backend.UpdateUserData(Records(), _keysToRemove);
+  if (!Background::WaitIdle(kFlushSeconds)) Log::Warn("The last changes may not have been saved");
+}
+
+SaveDictionary SaveSystemBackend::Records() const {
+  SaveDictionary records = {{kRecord, Json::Serialize(dictionary)}};
+  if (!_unreadableRecord.empty()) records["SaveDataUnreadable"] = _unreadableRecord;
+  return records;
+}
+
+} // namespace Ferrowin

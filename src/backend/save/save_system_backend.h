@@ -1,0 +1,49 @@
+#pragma once
+
+#include <set>
+
+#include "core/save/save_system.h"
+#include "engine/base/ref.h"
+
+namespace Ferrowin {
+
+class PlayFabBackend;
+
+/// The cloud save: the whole dictionary, uploaded as the user data record "SaveData", one upload at a time.
+/// It never calls a `SavedCallback`; each upload ends with `OnCloudSave`.
+class SaveSystemBackend : public ISaveSystem, public Entity {
+ public:
+  /// Reads the record from the registered backend client's cache. With `limitDataSync`, an unforced upload
+  /// waits until `dataSyncInterval` seconds of real time have passed since the last good one.
+  explicit SaveSystemBackend(float dataSyncInterval = 5, bool limitDataSync = true);
+
+  SaveDictionary LoadData();
+  /// Only warns.
+  void RemoveAllData() override;
+  void SaveData(SavedCallback savedToFileCallback = {}, bool forced = false) override;
+  /// For the end of the run: sends whatever is not known to have arrived, and blocks for up to two seconds.
+  void Flush();
+
+  bool disableSync = false; ///< Stops uploads for good.
+  bool IsNewSave = false;   ///< There was no readable record.
+
+ private:
+  void OnValueSet(const std::string& key, SavedCallback, bool) override;
+  void OnKeyRemoved(const std::string& key) override { _keysToRemove.push_back(key); }
+  void OnUnreadableValue(const JsonError& error) const override;
+
+  SaveDictionary Records() const;
+  void OnUploaded(bool success, size_t removalsSent);
+
+  PlayFabBackend& _backend;
+  bool _limitDataSync;
+  float _dataSyncInterval;
+  std::optional<double> _lastSave;
+  bool _syncing = false;
+  std::set<std::string> _changed;
+  std::set<std::string> _saveCache; ///< Set while an upload was in flight.
+  std::vector<std::string> _keysToRemove;
+  std::string _unreadableRecord; ///< Goes along with uploads until one succeeds.
+};
+
+} // namespace Ferrowin
