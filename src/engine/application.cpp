@@ -11,6 +11,8 @@
 #include "engine/audio/audio.h"
 #include "engine/base/background.h"
 #include "engine/base/random.h"
+#include "engine/canvas/canvases.h"
+#include "engine/canvas/pointer_router.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/platform.h"
 #include "engine/device/preferences.h"
@@ -36,7 +38,8 @@ volatile std::sig_atomic_t signalled = 0;
 
 } // namespace
 
-Application::Application(const ApplicationOptions& options) : repeatable(options.virtualCalendar.has_value()) {
+Application::Application(const ApplicationOptions& options)
+    : repeatable(options.virtualCalendar.has_value()) {
   // A peer that goes away, or a file that may grow no more, is an error to report and no reason to die.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
@@ -52,7 +55,8 @@ Application::Application(const ApplicationOptions& options) : repeatable(options
 
   Graphics::SetScreenSize(options.screenSize);
   if (options.display == Display::None) return;
-  window = std::make_unique<Window>(WindowOptions{options.title, options.screenSize, options.display == Display::Offscreen});
+  window = std::make_unique<Window>(
+      WindowOptions{options.title, options.screenSize, options.display == Display::Offscreen});
   Graphics::SetDevice(CreateGlDevice(*window));
   Graphics::SetScreenSize(window->PictureSize());
   if (options.display == Display::Offscreen) return;
@@ -88,8 +92,11 @@ void Application::Run() {
       continue;
     }
     RunFrame(elapsed.count());
-    // Counted from when the frame was due, so that oversleeping doesn't add up; but lost time is not made up for.
-    due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / std::max(Platform::Wished().framesPerSecond, 1)), Clock::now());
+    // Counted from when the frame was due, so that oversleeping doesn't add up; but lost time is not made up
+    // for.
+    due = std::max(
+        due + std::chrono::nanoseconds(1'000'000'000 / std::max(Platform::Wished().framesPerSecond, 1)),
+        Clock::now());
     std::this_thread::sleep_until(due);
   }
 }
@@ -112,6 +119,7 @@ void Application::RunFrame(double seconds) {
 
   StepPhysics();
 
+  PointerRouter::Dispatch();
   world.Run(World::Phase::Frame);
   DelayedCalls::RunDue();
   RoutineScheduler::Resume(Wait::Phase::Frame);
@@ -139,6 +147,7 @@ void Application::StepPhysics() {
 void Application::Draw() {
   Physics::Interpolate(Time::StepBlend());
   FollowConstraint::ApplyAll();
+  Canvases::Layout();
   Log::Guarded(Graphics::DrawFrame);
 }
 

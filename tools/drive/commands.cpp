@@ -2,6 +2,7 @@
 
 #include "drive/script.h"
 #include "drive/state.h"
+#include "drive/targets.h"
 #include "engine/scene/component.h"
 
 namespace Drive {
@@ -32,6 +33,8 @@ constexpr Command kCommands[] = {
     {"expect", "kw", Expect},
     {"tap", "nn", [](Driver& driver, Args args) { driver.Tap(args.Pixel(0)); }},
     {"drag", "nnnn", [](Driver& driver, Args args) { driver.Drag(args.Pixel(0), args.Pixel(2)); }},
+    {"tap", "w", [](Driver& driver, Args args) { driver.Tap(Reach(args[0])); }},
+    {"drag", "ww", [](Driver& driver, Args args) { driver.Drag(Reach(args[0]), Reach(args[1])); }},
     {"skip", "t", [](Driver&, Args args) { Time::SkipCalendar(args.Number(0)); }},
     {"state", "", PrintState},
     {"picture", "w", [](Driver& driver, Args args) { driver.SavePicture(args[0]); }},

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "core/save/json_codec.h"
+#include "drive/targets.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
+#include "engine/views/ui_popup.h"
 
 namespace Drive {
 namespace {
@@ -18,6 +21,8 @@ struct Key {
 constexpr Key kKeys[] = {
     {"scene", []() -> Value { return Scenes::ActiveName(); }},
     {"timeScale", []() -> Value { return Time::Scale(); }},
+    {"popup", []() -> Value { return UIPopup::Top() ? UIPopup::Top()->Object().name : "none"; }},
+    {"buttons", [] { return Json::Encode(ButtonsInReach()); }},
     {"objects", []() -> Value { return Scenes::ObjectCount(); }},
     {"errors", []() -> Value { return Log::ErrorCount(); }},
     {"hash", []() -> Value { return fmt::format("{:016x}", Physics::PoseHash()); }},

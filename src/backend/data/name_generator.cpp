@@ -74,8 +74,8 @@ std::string Name() {
   return name;
 }
 
-Sequence<std::string> Names() {
-  return Sequence<std::string>([]() -> Enumerator<std::string> {
+Enumerable<std::string> Names() {
+  return Enumerable<std::string>([]() -> Enumerator<std::string> {
     for (;;) co_yield Name();
   });
 }

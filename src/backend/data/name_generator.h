@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/util/sequence.h"
+#include "core/util/enumerable.h"
 
 /// Player-style names of at most 15 characters.
 namespace Ferrowin::NameGenerator {
 
 std::string Name();
 /// Never ends.
-Sequence<std::string> Names();
+Enumerable<std::string> Names();
 
 } // namespace Ferrowin::NameGenerator

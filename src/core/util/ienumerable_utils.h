@@ -6,36 +6,37 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/util/sequence.h"
+#include "core/util/enumerable.h"
 #include "engine/base/random.h"
 #include "engine/base/ref.h"
 
-/// Functions over ranges. Those that give a `Sequence` are lazy: they read their source only while the result
-/// is walked, and anew for every walk. They refer to a source that is a variable, and take over a temporary.
+/// Functions over ranges. Those that give an `Enumerable` are lazy: they read their source only while the
+/// result is walked, and anew for every walk. They refer to a source that is a variable, and take over a
+/// temporary.
 namespace Ferrowin::IEnumerableUtils {
 
 template <class Range>
 using ElementOf = std::ranges::range_value_t<Range>;
 
-/// Any range as a `Sequence`.
+/// Any range as an `Enumerable`.
 template <std::ranges::input_range Range>
-Sequence<ElementOf<Range>> AsSequence(Range&& source) {
+Enumerable<ElementOf<Range>> AsEnumerable(Range&& source) {
   using T = ElementOf<Range>;
   struct Held {
     Range range;
   };
-  return Sequence<T>([held = std::make_shared<Held>(std::forward<Range>(source))]() -> Enumerator<T> {
+  return Enumerable<T>([held = std::make_shared<Held>(std::forward<Range>(source))]() -> Enumerator<T> {
     for (auto&& element : held->range) co_yield element;
   });
 }
 
 /// A sequence followed by appended items, which all its copies share.
 template <class T>
-class SingleConcattableIEnumerable : public Sequence<T> {
+class SingleConcattableIEnumerable : public Enumerable<T> {
  public:
   explicit SingleConcattableIEnumerable(
-      Sequence<T> source, std::shared_ptr<std::vector<T>> items = std::make_shared<std::vector<T>>())
-      : Sequence<T>([source, items]() -> Enumerator<T> {
+      Enumerable<T> source, std::shared_ptr<std::vector<T>> items = std::make_shared<std::vector<T>>())
+      : Enumerable<T>([source, items]() -> Enumerator<T> {
           for (const T& element : source) co_yield element;
           for (size_t i = 0; i < items->size(); ++i) co_yield (*items)[i];
         }),
@@ -56,14 +57,15 @@ SingleConcattableIEnumerable<T> ConcatOne(Range&& source, std::type_identity_t<T
   if constexpr (std::same_as<std::remove_cvref_t<Range>, SingleConcattableIEnumerable<T>>) {
     return source.AddItem(std::move(item));
   } else {
-    return SingleConcattableIEnumerable<T>(AsSequence(std::forward<Range>(source))).AddItem(std::move(item));
+    return SingleConcattableIEnumerable<T>(AsEnumerable(std::forward<Range>(source)))
+        .AddItem(std::move(item));
   }
 }
 
 /// Calls `action` on each element as the walk reaches it.
 template <class Range, class T = ElementOf<Range>>
-Sequence<T> Apply(Range&& source, auto action) {
-  return Sequence<T>([elements = AsSequence(std::forward<Range>(source)), action]() -> Enumerator<T> {
+Enumerable<T> Apply(Range&& source, auto action) {
+  return Enumerable<T>([elements = AsEnumerable(std::forward<Range>(source)), action]() -> Enumerator<T> {
     for (const T& element : elements) {
       action(element);
       co_yield element;
@@ -80,20 +82,21 @@ Range IEnumForEach(Range&& enumerable, auto action) {
 
 /// A new order for every walk. `random` must outlive the result.
 template <class Range, class T = ElementOf<Range>>
-Sequence<T> RandomOrder(Range&& enumerable, Random& random) {
-  return Sequence<T>([elements = AsSequence(std::forward<Range>(enumerable)), &random]() -> Enumerator<T> {
-    std::vector<std::pair<uint64_t, T>> drawn;
-    for (const T& element : elements) drawn.emplace_back(random(), element);
-    std::ranges::stable_sort(drawn, {}, &std::pair<uint64_t, T>::first);
-    for (const auto& pair : drawn) co_yield pair.second;
-  });
+Enumerable<T> RandomOrder(Range&& enumerable, Random& random) {
+  return Enumerable<T>(
+      [elements = AsEnumerable(std::forward<Range>(enumerable)), &random]() -> Enumerator<T> {
+        std::vector<std::pair<uint64_t, T>> drawn;
+        for (const T& element : elements) drawn.emplace_back(random(), element);
+        std::ranges::stable_sort(drawn, {}, &std::pair<uint64_t, T>::first);
+        for (const auto& pair : drawn) co_yield pair.second;
+      });
 }
 
 /// The source and then `times` further copies of it.
 template <class Range, class T = ElementOf<Range>>
-Sequence<T> Repeat(Range&& source, int times) {
+Enumerable<T> Repeat(Range&& source, int times) {
   if (times < 0) throw std::out_of_range("times");
-  return Sequence<T>([elements = AsSequence(std::forward<Range>(source)), times]() -> Enumerator<T> {
+  return Enumerable<T>([elements = AsEnumerable(std::forward<Range>(source)), times]() -> Enumerator<T> {
     for (int pass = 0; pass <= times; ++pass) {
       for (const T& element : elements) co_yield element;
     }
@@ -102,8 +105,8 @@ Sequence<T> Repeat(Range&& source, int times) {
 
 /// The results of `selector` that are not null.
 template <class Range, class Selector, class U = std::invoke_result_t<Selector, ElementOf<Range>>>
-Sequence<U> SelectNotNull(Range&& source, Selector selector) {
-  return Sequence<U>([elements = AsSequence(std::forward<Range>(source)), selector]() -> Enumerator<U> {
+Enumerable<U> SelectNotNull(Range&& source, Selector selector) {
+  return Enumerable<U>([elements = AsEnumerable(std::forward<Range>(source)), selector]() -> Enumerator<U> {
     for (const auto& element : elements) {
       if (U selected = selector(element)) co_yield selected;
     }
@@ -119,16 +122,16 @@ auto SelectNotNullU(Range&& source, auto selector) {
 
 /// Every element of `arr[x][y]`, x varying fastest.
 template <class T, size_t Width, size_t Height>
-Sequence<T> ToIEnumerable(const T (&arr)[Width][Height]) {
-  return Sequence<T>([cells = &arr]() -> Enumerator<T> {
+Enumerable<T> ToIEnumerable(const T (&arr)[Width][Height]) {
+  return Enumerable<T>([cells = &arr]() -> Enumerator<T> {
     for (size_t i = 0; i < Width * Height; ++i) co_yield (*cells)[i % Width][i / Width];
   });
 }
 
 /// The source and then, without end, `pad` or a new result of calling it.
 template <class Range, class Pad, class T = ElementOf<Range>>
-Sequence<T> PadWith(Range&& src, Pad pad) {
-  return Sequence<T>([elements = AsSequence(std::forward<Range>(src)), pad]() -> Enumerator<T> {
+Enumerable<T> PadWith(Range&& src, Pad pad) {
+  return Enumerable<T>([elements = AsEnumerable(std::forward<Range>(src)), pad]() -> Enumerator<T> {
     for (const T& element : elements) co_yield element;
     for (;;) {
       if constexpr (std::invocable<Pad>) {
@@ -165,9 +168,9 @@ ElementOf<Range> MaxBy(Range&& src, auto f) {
 
 /// What the enumerator has left, to be walked once while it lives; nothing when it has nothing left.
 template <class T>
-std::optional<Sequence<T>> TryGetRest(Enumerator<T>& enumerator) {
+std::optional<Enumerable<T>> TryGetRest(Enumerator<T>& enumerator) {
   if (!enumerator.MoveNext()) return std::nullopt;
-  return Sequence<T>([&enumerator]() -> Enumerator<T> {
+  return Enumerable<T>([&enumerator]() -> Enumerator<T> {
     do {
       co_yield enumerator.Current();
     } while (enumerator.MoveNext());
@@ -176,9 +179,9 @@ std::optional<Sequence<T>> TryGetRest(Enumerator<T>& enumerator) {
 
 /// The elements at 0, `period`, 2 x `period` and so on.
 template <class Range, class T = ElementOf<Range>>
-Sequence<T> Nth(Range&& src, int period) {
+Enumerable<T> Nth(Range&& src, int period) {
   if (period < 1) throw std::out_of_range("period");
-  return Sequence<T>([elements = AsSequence(std::forward<Range>(src)), period]() -> Enumerator<T> {
+  return Enumerable<T>([elements = AsEnumerable(std::forward<Range>(src)), period]() -> Enumerator<T> {
     int position = 0;
     for (const T& element : elements) {
       if (position++ % period == 0) co_yield element;
@@ -188,8 +191,8 @@ Sequence<T> Nth(Range&& src, int period) {
 
 /// The elements, with `func` of each two neighbours between them.
 template <class Range, class T = ElementOf<Range>>
-Sequence<T> Between(Range&& src, auto func) {
-  return Sequence<T>([elements = AsSequence(std::forward<Range>(src)), func]() -> Enumerator<T> {
+Enumerable<T> Between(Range&& src, auto func) {
+  return Enumerable<T>([elements = AsEnumerable(std::forward<Range>(src)), func]() -> Enumerator<T> {
     std::optional<T> previous;
     for (const T& element : elements) {
       if (previous) co_yield func(*previous, element);

@@ -19,7 +19,10 @@ void LineRenderer::AddRibbon(DrawList& list, const Mat4& toWorld, Vec3 lineOfSig
     const Pixel pixel = ActiveShader().Encode(Lerp(startColor, endColor, along) * Tint());
 
     const uint32_t next = list.NextVertex();
-    list.vertices.insert(list.vertices.end(), {{at(i) - side, {}, pixel}, {at(i) + side, {}, pixel}});
+    const Vec4 uv =
+        material && material->texture ? Vec4(material->textureOffset + Vec2(along, 0), 1, 0) : Vec4();
+    list.vertices.insert(list.vertices.end(),
+                         {{at(i) - side, uv, pixel}, {at(i) + side, uv + Vec4(0, uv.z, 0, 0), pixel}});
     if (i == 0) continue;
     list.Triangle(next - 2, next - 1, next);
     list.Triangle(next - 1, next + 1, next);
@@ -42,7 +45,7 @@ Bounds LineRenderer::WorldBounds() {
 }
 
 void LineRenderer::Draw(DrawList& list, const View& view) {
-  list.Use(StateWith(nullptr));
+  list.Use(StateWith(material ? material->texture.get() : nullptr));
   AddRibbon(list, Placement(), view.forward);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 
+#include "engine/render/texture.h"
 #include "engine/scene/registry.h"
 
 namespace Engine {

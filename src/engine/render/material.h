@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Texture;
+
 BOOST_DEFINE_ENUM_CLASS(BlendMode, Opaque, Alpha, Additive)
 
 /// A way of drawing surfaces. The defaults give the figures' look: lit, solid and outlined.
@@ -35,7 +37,15 @@ class Material : public Asset {
  public:
   std::shared_ptr<Shader> shader = Shader::Toon();
   Color color;
-  AUTHORED(Material, shader, color)
+  std::shared_ptr<Texture> texture; ///< Stretched once along a line, and repeating when it is offset.
+  Vec2 textureOffset;
+  AUTHORED(Material, shader, color, texture, textureOffset)
+
+  static constexpr char kMainTexture[] = "_MainTex";
+  /// There is one texture; another property's name changes nothing.
+  void SetTextureOffset(std::string_view property, Vec2 offset) {
+    if (property == kMainTexture) textureOffset = offset;
+  }
 };
 
 } // namespace Engine

@@ -77,6 +77,7 @@ std::shared_ptr<Sprite> PictureLibrary::Pack(Vec2i size, Paint paint) {
 std::shared_ptr<Sprite> PictureLibrary::ReadSprite(const std::string& name) {
   if (const auto path = FindFile("pictures/" + name + ".png")) {
     const auto sprite = Pack(Image::SizeOfPng(*path), [&] { return Image::LoadPng(*path); });
+    sprite->file = *path;
     ReadSettings(name, *sprite);
     return sprite;
   }

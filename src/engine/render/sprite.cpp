@@ -24,6 +24,13 @@ Rect Sprite::Uv() const {
   return {rect.min / size, rect.max / size};
 }
 
+float Sprite::AlphaAt(Vec2 pixel) const {
+  if (file.empty()) return 1;
+  if (!pixels) pixels = std::make_shared<Image>(Image::LoadPng(file));
+  const Vec2i at = glm::clamp(Vec2i(pixel), Vec2i(0), pixels->size - 1);
+  return float(pixels->At(at.x, at.y).a) / 255;
+}
+
 void Sprite::Draw(DrawList& list, const Mat4& transform, const Rect& area, Pixel color,
                   float borderScale) const {
   const Vertex style{.coords = {0, 0, 1, 0}, .color = color};

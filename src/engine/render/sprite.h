@@ -19,6 +19,8 @@ struct Sprite {
   Vec2 pivot = {0.5f, 0.5f}; ///< As a fraction of the size.
   float pixelsPerUnit = 100;
   Border border;
+  std::string file;                            ///< The picture that it was read from, if any.
+  mutable std::shared_ptr<const Image> pixels; ///< Of that file, once `AlphaAt` has needed them.
 
   /// Null for an unknown name. See `PictureLibrary`.
   static std::shared_ptr<Sprite> Load(const std::string& name);
@@ -31,6 +33,8 @@ struct Sprite {
   /// In units, around the pivot.
   Rect Bounds() const;
   Rect Uv() const;
+  /// At a pixel from its bottom left. A sprite with no file counts as solid.
+  float AlphaAt(Vec2 pixel) const;
 
   /// Adds the picture stretched over `area`. Each pixel of the border takes `borderScale` units there, or
   /// less where the margins would meet; with 0 the border stretches like the rest.

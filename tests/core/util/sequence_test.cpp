@@ -11,7 +11,7 @@ namespace {
 using namespace IEnumerableUtils;
 using Ints = std::vector<int>;
 
-Ints Take(const Sequence<int>& sequence, int most = 100) {
+Ints Take(const Enumerable<int>& sequence, int most = 100) {
   Ints taken;
   for (int element : sequence | std::views::take(most)) taken.push_back(element);
   return taken;

@@ -53,7 +53,7 @@ class Enumerator {
 
 /// A lazy range that starts afresh each time it is walked. It must outlive its walks.
 template <class T>
-class Sequence {
+class Enumerable {
  public:
   class Iterator {
    public:
@@ -85,7 +85,7 @@ class Sequence {
   };
 
   /// `generate` is a coroutine that yields the values. Its captures live as long as any copy of the sequence.
-  explicit Sequence(std::function<Enumerator<T>()> generate)
+  explicit Enumerable(std::function<Enumerator<T>()> generate)
       : generate(std::make_shared<std::function<Enumerator<T>()>>(std::move(generate))) {}
 
   Enumerator<T> GetEnumerator() const { return (*generate)(); }

@@ -1,0 +1,102 @@
+#include "engine/canvas/canvases.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/pointer_handlers.h"
+#include "engine/render/graphics.h"
+#include "engine/render/overlay.h"
+
+namespace Engine::Canvases {
+namespace {
+
+/// An object that is drawn, or takes the pointer, or both.
+struct Item {
+  SceneObject* object;
+  Graphic* graphic;
+  CanvasState state;
+};
+
+void Collect(SceneObject& object, CanvasState state, std::vector<Item>& items) {
+  Graphic* graphic = nullptr;
+  for (Component* component : object.Components()) {
+    auto* element = dynamic_cast<CanvasElement*>(component);
+    if (!element) continue;
+    if (element->IsRunning()) {
+      element->Affect(state);
+      if (!graphic) graphic = dynamic_cast<Graphic*>(element);
+    } else if (dynamic_cast<Canvas*>(element)) {
+      return;
+    }
+  }
+  items.push_back({&object, graphic, state});
+  for (SceneObject* child : object.Children()) {
+    if (child->IsActive()) Collect(*child, state, items);
+  }
+}
+
+/// Valid until the next call.
+const std::vector<Item>& BackToFront() {
+  static std::vector<Item> items;
+  items.clear();
+  for (Canvas* canvas : Canvas::Running()) {
+    if (canvas->IsRoot()) Collect(canvas->Object(), {}, items);
+  }
+  std::ranges::stable_sort(items, {}, [](const Item& item) { return item.state.sortingOrder; });
+  return items;
+}
+
+bool IsHit(const Item& item, Vec2 point) {
+  const auto& [object, graphic, state] = item;
+  if (!state.blocksPointer || (state.clip && !state.clip->Contains(point))) return false;
+  if (!(graphic && graphic->raycastTarget) && !RunningHandler<IPointerHandler>(*object)) return false;
+  if (const Vec3 scale = object->WorldScale(); scale.x * scale.y == 0) return false;
+  const Vec2 local = object->ToLocal({point, 0});
+  return RectTransform::AreaOf(*object).Contains(local) && (!graphic || graphic->IsSolidAt(local));
+}
+
+} // namespace
+
+SceneObject* HitTest(Vec2 point) {
+  if (!Rect{{}, Graphics::ScreenSize()}.Contains(point)) return nullptr;
+  for (const Item& item : BackToFront() | std::views::reverse) {
+    if (IsHit(item, point)) return item.object;
+  }
+  return nullptr;
+}
+
+void RebuildLayout(SceneObject& object) {
+  if (auto* rect = object.GetComponent<RectTransform>()) rect->Place();
+  for (SceneObject* child : object.Children()) {
+    if (child->IsActiveSelf()) RebuildLayout(*child);
+  }
+  // By index, since arranging may give the object a rectangle.
+  for (size_t i = 0; i < object.Components().size(); ++i) {
+    auto* element = dynamic_cast<CanvasElement*>(object.Components()[i]);
+    if (element && element->IsEnabled()) element->Arrange();
+  }
+}
+
+void Layout() {
+  for (Canvas* canvas : Canvas::Running()) {
+    if (!canvas->IsRoot()) continue;
+    canvas->Fit();
+    RebuildLayout(canvas->Object());
+  }
+}
+
+void Paint(Overlay& overlay) {
+  for (const auto& [object, graphic, state] : BackToFront()) {
+    if (!graphic || state.tint.a <= 0) continue;
+    if (state.clip && !state.clip->Overlaps(ScreenBounds(*object))) continue;
+    overlay.SetClip(state.clip);
+    overlay.SetTransform(Compose({state.shift, 0}, {}, Vec3(state.zoom)) * object->WorldMatrix());
+    graphic->Draw(overlay, state.tint);
+  }
+  overlay.SetClip(std::nullopt);
+  overlay.SetTransform(Mat4(1));
+}
+
+} // namespace Engine::Canvases

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/canvas/graphic.h"
+#include "engine/render/sprite.h"
+
+namespace Engine {
+
+class Camera;
+
+/// A picture on a canvas, or a plain colour. Content calls it `Image`. A picture with a border is
+/// stretched in nine slices; any other keeps its shape, unless `fit` says otherwise.
+class UIImage : public Graphic {
+ public:
+  enum class Fit { Inside, Cover, Stretch };
+  BOOST_DESCRIBE_NESTED_ENUM(Fit, Inside, Cover, Stretch)
+  /// From the left, from the bottom, or clockwise from the top.
+  enum class Fill { Horizontal, Vertical, Radial };
+  BOOST_DESCRIBE_NESTED_ENUM(Fill, Horizontal, Vertical, Radial)
+
+  std::shared_ptr<Sprite> sprite;
+  std::shared_ptr<Sprite> overrideSprite; ///< Drawn in its place for the time being; cut alike.
+  Fit fit = Fit::Inside;
+  float borderScale = 1; ///< Units for each pixel of the border.
+  Fill fill = Fill::Horizontal;
+  float fillAmount = 1; ///< How much of the picture shows.
+  /// Above 0, the pointer passes through pixels that are more transparent than this.
+  float alphaHitTestThreshold = 0;
+
+  void Draw(Overlay& overlay, Color tint) override;
+  bool IsSolidAt(Vec2 local) const override;
+
+ private:
+  bool IsSliced() const { return sprite && sprite->border != Sprite::Border(); }
+  Rect PictureArea() const;
+  void DrawPart(Overlay& overlay, Color shade) const;
+
+  bool plain = false; ///< Without a picture, fills the rectangle rather than showing nothing.
+  AUTHORED(UIImage, sprite, fit, borderScale, fill, fillAmount, alphaHitTestThreshold, plain)
+};
+
+/// Shows a texture on a canvas, or what a camera with a target draws.
+class RawImage : public Graphic {
+ public:
+  std::shared_ptr<Texture> texture;
+  Ref<Camera> camera;
+
+  void Draw(Overlay& overlay, Color tint) override;
+
+ private:
+  AUTHORED(RawImage, texture, camera)
+};
+
+} // namespace Engine

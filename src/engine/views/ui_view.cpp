@@ -1,0 +1,48 @@
+#include "engine/views/ui_view.h"
+
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+
+namespace Engine {
+
+REGISTER_TYPE(UIView, Show, Hide);
+
+UIView* UIView::Find(std::string_view name) {
+  for (UIView* view : Scenes::FindAll<UIView>(Search::All)) {
+    if (view->Object().name == name) return view;
+  }
+  return nullptr;
+}
+
+void UIView::Show() {
+  if (IsShown()) return;
+  for (UIView* other : Scenes::FindAll<UIView>(Search::All)) {
+    if (other != this && other->group == group) other->Hide();
+  }
+  Enter(false);
+  onShow.Invoke();
+}
+
+void UIView::Hide() {
+  if (!IsShown()) return;
+  Leave(false);
+  onHide.Invoke();
+}
+
+bool UIView::IsShownBy(std::string_view navigationEvent) const {
+  return Object().name == navigationEvent || std::ranges::count(showOn, navigationEvent) > 0;
+}
+
+void Navigation::Send(const std::string& event) {
+  for (UIView* view : Scenes::FindAll<UIView>(Search::All)) {
+    if (view->IsShownBy(event)) view->Show();
+  }
+  Sent()(event);
+}
+
+Event<const std::string&>& Navigation::Sent() {
+  static Event<const std::string&> sent;
+  return sent;
+}
+
+} // namespace Engine
