@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -55,6 +56,25 @@ void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
   glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex),
                         reinterpret_cast<const void*>(offset));
 }
+
+/// A bound buffer that is refilled for every pass. It only ever grows, since fresh memory is slow to touch.
+struct Stream {
+  void Fill(std::span<const std::byte> bytes) {
+    if (bytes.empty()) return;
+    if (bytes.size() > capacity) {
+      capacity = bytes.size() * 3 / 2;
+      glBufferData(binding, capacity, nullptr, GL_STREAM_DRAW);
+    }
+    void* memory =
+        glMapBufferRange(binding, 0, bytes.size(), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (!memory) throw std::runtime_error("the graphics driver is out of memory");
+    std::memcpy(memory, bytes.data(), bytes.size());
+    glUnmapBuffer(binding);
+  }
+
+  GLenum binding;
+  size_t capacity = 0;
+};
 
 /// Whatever it leaves undeleted goes with the window's context.
 class GlDevice final : public RenderDevice {
@@ -132,10 +152,8 @@ class GlDevice final : public RenderDevice {
     if (pass.clearColor) ClearColor(*pass.clearColor);
     if (sampled) glClear(GL_DEPTH_BUFFER_BIT);
 
-    glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.indices.size() * sizeof(uint32_t), list.indices.data(),
-                 GL_STREAM_DRAW);
+    vertexStream.Fill(std::as_bytes(std::span(list.vertices)));
+    indexStream.Fill(std::as_bytes(std::span(list.indices)));
     for (size_t i = 0; i < list.batches.size(); ++i) {
       const auto& [state, firstIndex] = list.batches[i];
       Apply(state, pass);
@@ -181,6 +199,8 @@ class GlDevice final : public RenderDevice {
 
   Window& window;
   GlPrograms programs;
+  Stream vertexStream{GL_ARRAY_BUFFER};
+  Stream indexStream{GL_ELEMENT_ARRAY_BUFFER};
   std::unordered_map<TextureId, GlTexture> textures;
   GLint maxTextureSize = 0;
 };

@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kToleratedPixels = 0.4f;
+constexpr float kToleratedPixels = 0.55f;
 constexpr float kHardCornerDegrees = 50;
 
 /// A point of a plane curve, with its outward normal.

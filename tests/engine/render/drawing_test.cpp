@@ -1,0 +1,183 @@
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/graphics.h"
+#include "engine/render/overlay.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/scene_test.h"
+
+namespace Engine {
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+class Drawing : public DrawingTest {
+ protected:
+  static Camera& AddCamera(const std::string& fields = "") {
+    return *Load("{at: [0, 0, -20], Camera: {" + fields + "}}").GetComponent<Camera>();
+  }
+
+  static SceneObject& AddBall(const std::string& color, const std::string& placement) {
+    return Load("{" + placement + ", Figure: {solids: [{glow: true, color: '" + color + "'}]}}");
+  }
+
+  static Pixel Shown(Vec2 pixel) { return Graphics::Screenshot().At(int(pixel.x), int(pixel.y)); }
+};
+
+TEST_F(Drawing, ThingsAppearWhereTheCameraSaysTheyDo) {
+  Camera& camera = AddCamera();
+  camera.Object().SetRotation(Euler(5, -4, 20));
+  const Vec3 place = AddBall("#f00", "at: [1, 2, 3]").Position();
+  for (const bool orthographic : {false, true}) {
+    camera.orthographic = orthographic;
+    camera.orthographicSize = 12;
+    Step();
+    const Vec3 onScreen = camera.WorldToScreenPoint(place);
+    EXPECT_EQ(Shown(onScreen), kRed);
+    EXPECT_EQ(Shown(Vec2(onScreen) + Vec2(40, 0)), kBlack);
+    EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(onScreen), place), 1e-3f);
+  }
+}
+
+TEST_F(Drawing, NearHidesFarAndLaterCamerasPaintOverEarlierOnes) {
+  Camera& second = AddCamera("depth: 1, clearFlags: Depth, cullingMask: [UI]");
+  AddCamera("cullingMask: [Default]");
+  AddBall("#f00", "at: [0, 0, 0], scale: [-3, 3, 3]");
+  AddBall("#0f0", "at: [0, 0, 9], scale: 8");
+  AddBall("#00f", "at: [0, 0, 30], layer: UI");
+  Step();
+  EXPECT_EQ(Shown({288, 512}), kBlue);
+  EXPECT_EQ(Shown({320, 512}), kRed);
+  EXPECT_EQ(Shown({388, 512}), kGreen);
+
+  second.SetEnabled(false);
+  Step();
+  EXPECT_EQ(Shown({288, 512}), kRed);
+}
+
+TEST_F(Drawing, LikeThingsShareADrawCallAndThoseOutOfViewCostNothing) {
+  AddCamera();
+  for (int i = 0; i < 20; ++i) {
+    AddBall("#f00", fmt::format("at: [0, {}]", i * 0.3));
+    Load(fmt::format("{{at: [0, {}], SpriteRenderer: {{sprite: effects/{}}}}}", i * -0.3,
+                     i % 2 ? "dot" : "star"));
+  }
+  Load("from: effects/explosion");
+  Step();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+
+  Scenes::FindFirst<Camera>()->Object().SetPosition({100, 0, -20});
+  Step();
+  EXPECT_EQ(Graphics::LastFrame().triangles, 0);
+}
+
+TEST_F(Drawing, BothReadBacksGiveWhatTheCameraDrewTheRightWayUp) {
+  Camera& camera = AddCamera("orthographic: true, orthographicSize: 1, backgroundColor: '#ffffff00'");
+  camera.targetTexture = std::make_shared<RenderTexture>(Vec2i(40, 20), false);
+  AddBall("#f00", "at: [1, 0.5]");
+  Step();
+  const Image now = camera.targetTexture->ReadPixels();
+  EXPECT_EQ(now.At(30, 15), kRed);
+  EXPECT_EQ(now.At(30, 5), Pixel());
+
+  std::optional<Image> later;
+  camera.targetTexture->RequestReadBack(camera,
+                                        [&](std::optional<Image> image) { later = std::move(image); });
+  EXPECT_FALSE(later);
+  Step();
+  EXPECT_EQ(later.value().pixels, now.pixels);
+}
+
+TEST_F(Drawing, AnOutlineMasksTheSpriteAndLeavesThePictureInPlace) {
+  const Camera& camera = AddCamera("orthographic: true");
+  Image halves({64, 64});
+  for (size_t i = 0; i < halves.pixels.size(); ++i) halves.pixels[i] = i < 32 * 64 ? kRed : kBlue;
+  auto& renderer = SceneObject::Create().AddComponent<SpriteRenderer>();
+  renderer.sprite = Sprite::Create(std::make_shared<Texture>(halves), {0.5f, 0.5f}, 16);
+  renderer.SetOutline({Polygon::Box({1, 0}, {2, 4}).outline, {Polygon::Box({1, 1}, {1, 1}).outline}});
+  Step();
+
+  const auto at = [&](float x, float y) { return Shown(camera.WorldToScreenPoint({x, y, 0})); };
+  EXPECT_EQ(at(1, -1), kRed);
+  EXPECT_EQ(at(1, 1.75f), kBlue);
+  EXPECT_EQ(at(1, 1), kBlack) << "the hole";
+  EXPECT_EQ(at(-1, -1), kBlack) << "cut away";
+  EXPECT_EQ(at(0, -1), Pixel::Of(Shader::Toon()->outlineColor));
+}
+
+TEST_F(Drawing, FogThickensWithDistanceOnMaterialsThatTakeIt) {
+  AddCamera();
+  Graphics::SceneFog() = {Color::Blue(), 20, 120};
+  SceneObject& ball = AddBall("#f00", "at: [0, 0, 50.5]");
+  Step();
+  EXPECT_EQ(Shown({288, 512}), kRed);
+
+  auto shader = std::make_shared<Shader>();
+  shader->fog = true;
+  ball.GetComponent<Renderer>()->OwnMaterial().shader = shader;
+  Step();
+  EXPECT_NEAR(Shown({288, 512}).b, 128, 3);
+}
+
+TEST_F(Drawing, TheOverlayClipsAndDrawsOutlinedText) {
+  Graphics::AddPainter({}, 1, [](Overlay& overlay) {
+    overlay.DrawGlyph(*Font::Default(), 'L', {100, 100}, {400, Color::Red(), Color::Green(), 0.05f});
+  });
+  Graphics::AddPainter({}, 0, [](Overlay& overlay) {
+    overlay.SetClip(Rect{{0, 0}, {576, 600}});
+    overlay.Fill({{}, overlay.Size()}, Color::Blue());
+  });
+  Step();
+  EXPECT_EQ(Shown({230, 115}), kRed) << "the foot";
+  EXPECT_EQ(Shown({230, 90}), kGreen) << "the outline below it";
+  EXPECT_EQ(Shown({260, 340}), kBlue);
+  EXPECT_EQ(Shown({260, 610}), kBlack);
+}
+
+TEST_F(Drawing, APortraitFillsItsSprite) {
+  Define("portraits",
+         "children: [{name: red_icon, at: [7, 3], Figure: {solids: [{glow: true, color: '#f00'}]}}]");
+  const auto sprite = Sprite::Load("red_icon");
+  Graphics::AddPainter({}, 0, [&](Overlay& overlay) { overlay.DrawSprite(*sprite, {{}, Vec2(100)}, {}); });
+  Step();
+  for (const Vec2& inside : {Vec2(12, 50), Vec2(88, 50), Vec2(50, 88)}) EXPECT_EQ(Shown(inside), kRed);
+  EXPECT_EQ(Shown({5, 5}), kBlack);
+}
+
+using Undrawn = SceneTest;
+
+TEST_F(Undrawn, PicturesAndFontsStillHaveTheirMeasures) {
+  EXPECT_EQ(Sprite::Load("elements/rope")->Bounds(), (Rect{{-0.125f, -1}, {0.125f, 0}}));
+  EXPECT_ANY_THROW(Load("SpriteRenderer: {sprite: no/such_picture}"));
+
+  Font& font = *Font::Default();
+  EXPECT_GT(font.Advance('W'), 2 * font.Advance('i'));
+  EXPECT_TRUE(font.Has(U'胜'));
+  EXPECT_NEAR(font.Advance(U'胜'), 1, 0.01f);
+}
+
+TEST_F(Undrawn, TintingOneRendererLeavesItsCopyAlone) {
+  SceneObject& original = Load("MeshRenderer: {material: {color: '#f00'}}");
+  Instantiate(original).GetComponent<Renderer>()->OwnMaterial().color = Color::Blue();
+  EXPECT_EQ(original.GetComponent<Renderer>()->material->color, Color::Red());
+}
+
+TEST_F(Undrawn, ParticlesFollowTheWayAndOutliveTheirObject) {
+  SceneObject& shell = Load("ParticleSystem: {emitters: [{burst: 3, perUnit: 2, lifetime: 1}]}");
+  const auto& system = *shell.GetComponent<ParticleSystem>();
+  Step();
+  shell.SetPosition({5, 0, 0});
+  Step();
+  EXPECT_EQ(system.ParticleCount(), 13);
+  RunFor(1.1);
+  EXPECT_EQ(system.ParticleCount(), 0);
+
+  shell.SetPosition({6, 0, 0});
+  Destroy(shell);
+  Step(2);
+  EXPECT_EQ(Drawable::Shown().size(), 1);
+}
+
+} // namespace
+} // namespace Engine
