@@ -1,5 +1,6 @@
 # Renders the pictures and sounds, then checks and packs everything else, all into build/content.
 include(cmake/pictures.cmake)
+include(cmake/sounds.cmake)
 
 file(GLOB_RECURSE authored_files CONFIGURE_DEPENDS content/*.yaml content/*.json content/*.txt)
 file(GLOB episode_bundles LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/content/episodes content/episodes/*)
