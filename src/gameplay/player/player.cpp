@@ -1,0 +1,135 @@
+#include "gameplay/player/player.h"
+
+#include "backend/client/play_fab_backend.h"
+#include "backend/data/skins_config.h"
+#include "backend/economy/inventory.h"
+#include "backend/economy/upgrade_handler.h"
+#include "core/events/event_manager.h"
+#include "core/events/game_events.h"
+#include "core/save/use_from_save.h"
+#include "engine/animation/follow_constraint.h"
+#include "engine/render/camera.h"
+#include "engine/scene/registry.h"
+#include "gameplay/camera/camera_controller.h"
+#include "gameplay/enemies/character.h"
+#include "gameplay/levels/fw_game.h"
+#include "gameplay/player/character_animation.h"
+#include "gameplay/player/player_materials_applier.h"
+
+namespace Ferrowin {
+namespace {
+
+constexpr const char* kDefaultWeapon = "bazooka";
+
+Inventory ReadInventory() {
+  auto [inventory, save] = UseFromSave<Inventory>();
+  if (inventory && inventory->currentWeapon.empty()) {
+    inventory->currentWeapon = kDefaultWeapon;
+    save(*inventory);
+  }
+  return inventory.value_or(Inventory());
+}
+
+} // namespace
+
+REGISTER_TYPE(Player);
+
+Routine Player::GetReady() {
+  const PlayFabBackend& backend = RequireService<PlayFabBackend>();
+  co_await Until([&backend] { return backend.Initialized; });
+  _upgradeHandler = &RequireService<UpgradeHandler>();
+  const Inventory inventory = ReadInventory();
+  playerMaterialsApplier->ApplyShaders(PlayerConfig::PlayerType::InGame);
+  Dress(inventory);
+  Listen();
+
+  co_await Until([] { return bool(FWGame::current); });
+  TakeStand();
+  Arm(inventory.currentWeapon);
+  for (FollowConstraint* constraint : GetComponentsInChildren<FollowConstraint>()) {
+    constraint->SetEnabled(false);
+    constraints.emplace_back(constraint);
+  }
+  NullDir();
+  SetPlayerState(PlayerState::Idle);
+}
+
+void Player::Dress(const Inventory& inventory) {
+  SkinsConfig* skins = TryGetService<SkinsConfig>();
+  if (!skins) return;
+  for (const auto slot :
+       {&Inventory::currentBody, &Inventory::currentEyes, &Inventory::currentColor, &Inventory::currentFace,
+        &Inventory::currentFeet, &Inventory::currentHead, &Inventory::currentHands, &Inventory::currentLegs,
+        &Inventory::currentPet, &Inventory::currentVoice}) {
+    skins->SetCharacterSkin(Object(), skins->GetSkinById(inventory.*slot));
+  }
+}
+
+void Player::Listen() {
+  using enum FerrowinEvents;
+  IEventManager* bus = FindService<IEventManager>("[Player] Couldn't find event manager");
+  if (!bus) return;
+  bus->Connect(this, &Player::SetWeapon);
+  bus->Connect(ON_SHOT_START, this, [this] { SetPlayerState(PlayerState::Idle); });
+  bus->Connect(ON_OUT_OF_AMMO_LOSE, this, [this] { SetPlayerState(PlayerState::Fail); });
+  bus->Connect(ON_ALL_ENEMIES_DIED, this, [this] {
+    if (FWGame::current->hero->Alive()) SetPlayerState(PlayerState::Win);
+  });
+  bus->Connect(ON_AMMO_REWARDED, this, [this] { SetPlayerState(PlayerState::Idle); });
+  bus->Connect(ON_HERO_DIED, this, [this] { SetPlayerState(PlayerState::Dead); });
+  OnPlayerStateChanged.Add(this, &Player::ShowFace);
+}
+
+void Player::TakeStand() {
+  _faceLeft = Object().Position().x > 0; // stages are laid out around x = 0
+  aimingCharacterAnimation->SetFacing(_faceLeft);
+  Ref(Camera::Main())->GetComponentInParent<CameraController>()->SetXOffset(Object());
+
+  const std::vector<Vec3> points = FWGame::current->FocusPoints();
+  float middle = 0;
+  for (const Vec3& point : points) middle += point.x / float(points.size());
+  startDir = Vec2(middle > FWGame::current->hero->focuspoint.x ? 1 : -1, 0) + 0.35f;
+}
+
+void Player::Arm(const std::string& weapon) {
+  const bool carried = std::ranges::count(_shooters, weapon, &WeaponShooter::id) > 0;
+  SetWeapon({carried ? weapon : kDefaultWeapon});
+}
+
+void Player::SetWeapon(const OnWeaponSelected& selection) {
+  for (const auto& [id, shooter] : _shooters) {
+    if (!shooter) continue;
+    shooter->Object().SetActive(id == selection.WeaponID);
+    if (!shooter->Object().IsActive()) continue;
+    shooter->SetDir(startDir);
+    shooter->Initialize(id, _upgradeHandler, _faceLeft);
+    currentShooter = shooter;
+    Bus().Send(OnShooterChanged{currentShooter});
+    // The first weapon waits for the match to start; one chosen during play is ready at once.
+    if (std::exchange(_shooterInitialized, true)) currentShooter->EnableAndStartAiming();
+  }
+}
+
+void Player::ShowFace(PlayerState, PlayerState state) {
+  static constexpr std::array kTriggers{"Idle", "IdleWait", "Win", "Fail", "Dead", "Suprised"};
+  if (size_t(state) < kTriggers.size()) faceAnimator->SetTrigger(kTriggers[size_t(state)]);
+}
+
+void Player::OnFrame() {
+  if (!playing || FWGame::current->hero->Alive()) return;
+  stopAim = true;
+  playing = false;
+  currentShooter->SetEnabled(false);
+  for (const Ref<FollowConstraint>& constraint : constraints) constraint->SetEnabled(true);
+  for (Rigidbody2D* body : ragdoll->GetComponentsInChildren<Rigidbody2D>()) body->SetType(BodyType::Dynamic);
+  currentShooter->ThrowGun();
+}
+
+void Player::OnAfterFrame() {
+  if (stopAim || !dir) return;
+  aimingCharacterAnimation->SetLerpPosition(Wrap(AngleOf(*dir), 360) / 360);
+  playing = true;
+  dir.reset();
+}
+
+} // namespace Ferrowin
