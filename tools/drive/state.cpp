@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "backend/client/play_fab_backend.h"
+#include "backend/economy/rating_handler.h"
 #include "core/save/json_codec.h"
+#include "core/services/service_locator.h"
+#include "drive/play.h"
 #include "drive/targets.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/views/ui_popup.h"
+#include "gameplay/enemies/character.h"
+#include "gameplay/levels/fw_game.h"
+#include "gameplay/levels/level_manager.h"
+#include "gameplay/player/shooter.h"
 
 namespace Drive {
 namespace {
@@ -18,8 +26,25 @@ struct Key {
   Value (*read)();
 };
 
+// Outside a mission, and before start-up has the account, the keys that need them read as -1, 0, false or "none".
+const FWGame* Stage() { return FWGame::current.Get(); }
+const LevelManager& Levels() { return *LevelManager::instance; }
+int Balance(const char* currency) { return LevelManager::instance ? RequireService<PlayFabBackend>().Balance(currency) : 0; }
+
 constexpr Key kKeys[] = {
     {"scene", []() -> Value { return Scenes::ActiveName(); }},
+    {"episode", []() -> Value { return Stage() ? Levels().GetEpisodeIndex(Levels().CurrentEpisode) : -1; }},
+    {"mission", []() -> Value { return Stage() ? Levels().CurrentMission : -1; }},
+    {"stage", []() -> Value { return Stage() ? Levels().GetCurrentStageIndex() : -1; }},
+    {"running", []() -> Value { return Stage() && Stage()->Running; }},
+    {"ammo", []() -> Value { return Stage() ? Stage()->ammo : 0; }},
+    {"enemies", []() -> Value { return Stage() ? Stage()->EnemiesAlive() : 0; }},
+    {"hero", []() -> Value { return !Stage() ? "none" : Stage()->hero->Alive() ? "alive" : "dead"; }},
+    {"shells", []() -> Value { return Stage() ? Stage()->activeAmmo.size() : 0; }},
+    {"weapon", []() -> Value { return CarriedWeapon() ? CarriedWeapon()->WeaponID() : "none"; }},
+    {"coins", []() -> Value { return Balance(PlayFabBackend::CURRENCY_SOFT); }},
+    {"gems", []() -> Value { return Balance(PlayFabBackend::CURRENCY_HARD); }},
+    {"stars", []() -> Value { return LevelManager::instance ? RequireService<RatingHandler>().GetOverallRating() : 0; }},
     {"timeScale", []() -> Value { return Time::Scale(); }},
     {"popup", []() -> Value { return UIPopup::Top() ? UIPopup::Top()->Object().name : "none"; }},
     {"buttons", [] { return Json::Encode(ButtonsInReach()); }},

@@ -1,0 +1,232 @@
+#include "app/game_initializer.h"
+
+#include "app/title_connection.h"
+#include "backend/data/asset_bundle_handler.h"
+#include "backend/data/powerup_config.h"
+#include "backend/data/skins_config.h"
+#include "backend/data/tuning_configs.h"
+#include "backend/data/tutorial_config.h"
+#include "backend/data/weapons_config.h"
+#include "backend/economy/loot_box_handler.h"
+#include "backend/economy/rating_handler.h"
+#include "backend/economy/reward_controller.h"
+#include "backend/economy/upgrade_handler.h"
+#include "backend/save/backend_auto_save.h"
+#include "backend/save/save_system_backend.h"
+#include "core/device/application_state_reader.h"
+#include "core/device/native_plugin.h"
+#include "core/device/session_tracker.h"
+#include "core/device/sound_manager.h"
+#include "core/events/event_manager.h"
+#include "core/events/game_events.h"
+#include "core/services/service_locator.h"
+#include "core/services/settings.h"
+#include "engine/assets/resources.h"
+#include "engine/device/platform.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/levels/fw_game.h"
+#include "gameplay/levels/level_manager.h"
+#include "gameplay/levels/level_manager_loader.h"
+#include "gameplay/match/callout_generator.h"
+#include "gameplay/match/game_controller.h"
+#include "gameplay/progression/generic_game_manager.h"
+#include "gameplay/terrain/terrain_shape_handler.h"
+
+namespace Ferrowin {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr float kAutoSaveSeconds = 10;
+constexpr int kRefetchSeconds = 5;
+
+/// Builds a `Service` and registers it as a `Key`.
+template <class Key, class Service = Key, class... Args>
+Service& Provide(Args&&... args) {
+  const auto service = std::make_shared<Service>(std::forward<Args>(args)...);
+  RegisterService<Key>(service);
+  return *service;
+}
+
+SceneObject& MakePersistent(const char* name) {
+  SceneObject& object = SceneObject::Create(name);
+  object.KeepAcrossLoads();
+  return object;
+}
+
+const char* Spelled(bool value) { return value ? "True" : "False"; }
+
+} // namespace
+
+REGISTER_TYPE(GameInitializer);
+
+GameInitializer::GameInitializer() = default;
+GameInitializer::~GameInitializer() = default;
+
+void GameInitializer::OnCreate() {
+  if (_initialized) return;
+  Object().KeepAcrossLoads();
+  _eventManager = &Provide<IEventManager, EventManager>();
+  Platform::Wished().framesPerSecond = kFramesPerSecond;
+}
+
+void GameInitializer::OnStart() {
+  if (std::exchange(_initialized, true)) return;
+  ReportProgress(0.1f, "Connecting to server");
+  const PlayFabEnvironment environment{.Environment = PlayFabEnv::Production, .TitleId = Settings::Current().titleId};
+  _eventManager->Connect(BackendEvents::OnDataLoaded, this, &GameInitializer::InitializeGame);
+  Provide<PlayFabBackend>(environment, *_eventManager, ConnectToTitle(Settings::Current()))
+      .Authenticate({this, &GameInitializer::OnLoginFinished});
+}
+
+void GameInitializer::OnLoginFinished(const PlayFabResponse<LoginResult>& login) {
+  if (!login.Success) return Log::Error("{}  - {}", login.Error->HttpCode, login.Error->HttpStatus);
+
+  MakePersistent("BackendAutoSave").AddComponent<BackendAutoSave>().Initialize(kAutoSaveSeconds);
+  RegisterRules(RequireService<PlayFabBackend>());
+
+  // For such an account the client doesn't count the inventory as ready until it has been fetched again.
+  const bool isNewSave = dynamic_cast<SaveSystemBackend&>(RequireService<ISaveSystem>()).IsNewSave;
+  if (!login.Data->NewlyCreated && !isNewSave) return;
+  StartRoutine(UpdateLoadingProgress(kRefetchSeconds));
+  CallLater(kRefetchSeconds, [this] { FetchInventory(); });
+  Log::Info("Fetch inventory -  Newly Created: {} - IsNewSave: {}", Spelled(login.Data->NewlyCreated), Spelled(isNewSave));
+}
+
+void GameInitializer::RegisterRules(PlayFabBackend& backend) {
+  const auto stage = [] {
+    const FWGame& game = *FWGame::current;
+    return RatingHandler::StageOutcome{game.ammo, game.EnemyCount(), game.props};
+  };
+  Provide<RatingHandler>(*_eventManager, backend, RatingHandler::GameView{[] { return LevelManager::instance->episodes; }, stage});
+  Provide<UpgradeHandler>(backend);
+  Provide<LootBoxHandler>(backend);
+  Provide<RewardController>(backend, nullptr);
+}
+
+Routine GameInitializer::UpdateLoadingProgress(int fetchInventoryWaitTime) {
+  const float step = 1.f / float(fetchInventoryWaitTime);
+  for (int i = 0; i <= fetchInventoryWaitTime; ++i) {
+    ReportProgress(step * float(i), "Fetching inventory");
+    co_await Seconds(step);
+  }
+}
+
+void GameInitializer::FetchInventory() {
+  PlayFabBackend& backend = RequireService<PlayFabBackend>();
+  backend.GetUserData();
+  backend.GetUserReadOnlyData();
+  backend.GetUserInventory();
+}
+
+void GameInitializer::InitializeGame() { StartRoutine(InitializeGameDeferred()); }
+
+Routine GameInitializer::InitializeGameDeferred() {
+  ReportProgress(0.2f, "Initializing Game");
+  ISaveSystem& saveSystem = RequireService<ISaveSystem>();
+  _eventManager->Disconnect(BackendEvents::OnDataLoaded, this, &GameInitializer::InitializeGame);
+  Provide<ISessionTracker, SessionTracker>(saveSystem);
+  BuildInterface();
+  BuildManagers();
+  BuildFramework(saveSystem);
+  Provide<NativePlugin>(*_eventManager, saveSystem, true);
+  Provide<ISoundManager, SoundManager>(*_eventManager, saveSystem, true);
+  RegisterConfigs();
+
+  ReportProgress(0.25f, "Loading Levels");
+  co_await NextFrame();
+  co_await LoadLevels();
+
+  ReportProgress(0.5f, "Initializing Plugins");
+  InitializePlugins(saveSystem);
+
+  ReportProgress(0.75f, "Initializing Levels");
+  InitLevelManager();
+  OnGameReadyToStart();
+}
+
+void GameInitializer::BuildInterface() {
+  calloutGenerator = std::make_unique<CalloutGenerator>(*_eventManager, calloutsConfig);
+}
+
+void GameInitializer::BuildManagers() {
+  SceneObject& managers = MakePersistent("Managers");
+  managers.AddComponent<ApplicationStateReader>().Init(*_eventManager);
+  RegisterService<TerrainShapeHandler>(Ref(managers.AddComponent<TerrainShapeHandler>()));
+}
+
+void GameInitializer::BuildFramework(ISaveSystem& saveSystem) {
+  IEventManager& bus = *_eventManager;
+  auto& levelLoader = Provide<ILevelLoader<GenericLevel>, LevelLoaderTemplate<GenericLevel>>(_genericLevelsConfig, saveSystem);
+  auto& score = Provide<IScoreManager, ScoreManager>(bus, saveSystem);
+  auto& progress = Provide<IProgressManager, ProgressManager>(bus, saveSystem);
+  genericGameManager = std::make_unique<GenericGameManager>(bus, saveSystem, levelLoader, score, progress, nullptr, _genericGameConfig);
+}
+
+void GameInitializer::RegisterConfigs() {
+  RegisterService<WeaponsConfig>(weaponsConfig);
+  RegisterService<SkinsConfig>(skinsConfig);
+  RegisterService<PlayerConfig>(playerConfig);
+  RegisterService<PowerupConfig>(powerupConfig);
+}
+
+Routine GameInitializer::LoadLevels() {
+  return levelManagerLoader->LoadLevelManager([this](LevelManager* loaded) { levelManager = loaded; });
+}
+
+void GameInitializer::InitializePlugins(ISaveSystem&) {
+  RegisterService<TutorialConfig>(Resources::Require<TutorialConfig>(TutorialConfig::kResource));
+  RegisterService<TimeConfig>(timeConfig);
+}
+
+void GameInitializer::InitLevelManager() {
+  levelManager->Init(*_eventManager);
+  levelManager->LevelManagerLoader = levelManagerLoader;
+  gameController->EventMgr = _eventManager;
+  gameController->LevelMgr = levelManager;
+  gameController->TimeCfg = timeConfig;
+  gameController->FwGameConfig = fwGameConfig;
+  gameController->Init();
+}
+
+void GameInitializer::OnGameReadyToStart() {
+  AssetBundleHandler& bundles = *levelManagerLoader->assetBundleHandler;
+  const std::shared_ptr<Bundle> data = bundles.LoadAssetBundle("data");
+  if (!data) return Platform::Fail("the campaign is missing or damaged");
+  bundles.GetEpisodeConfigurations(*data, [this](const Episodes& episodes) { OnEpisodesLoaded(episodes); });
+}
+
+void GameInitializer::OnEpisodesLoaded(const Episodes& episodes) {
+  levelManager->episodes = episodes;
+  _eventManager->Connect<Ferrowin::OnLoadMainMenuRequest>(this, &GameInitializer::OnLoadMainMenuRequest);
+
+  const RatingHandler& ratings = RequireService<RatingHandler>();
+  const TutorialConfig& tutorials = RequireService<TutorialConfig>();
+  if (!tutorials.HasSeenTutorial(TutorialConfig::FirstLevelCompleted) && ratings.GetOverallRating() == 0) {
+    ReportProgress(1, "Let's go!");
+    return _eventManager->Send(OnLevelPlayRequest{0, 0});
+  }
+
+  tutorials.MarkTutorialSeen(TutorialConfig::FirstLevelCompleted);
+  if (!ratings.IsLevelLocked(0, 1)) {
+    tutorials.MarkTutorialSeen(TutorialConfig::SecondLevelStarted);
+    tutorials.MarkTutorialSeen(TutorialConfig::SecondLevelCompleted);
+  }
+  _eventManager->Send(Ferrowin::OnLoadMainMenuRequest{Object()});
+}
+
+void GameInitializer::OnLoadMainMenuRequest() {
+  Scenes::LoadAsync("MainMenu")->completed.Add(this, &GameInitializer::OnMainMenuSceneLoaded);
+}
+
+void GameInitializer::OnMainMenuSceneLoaded() {
+  _eventManager->Send(OnGameLoaded{});
+  ReportProgress(1, "Let's go!");
+  if (auto* rewards = TryGetService<RewardController>()) rewards->CheckDailyReward();
+}
+
+void GameInitializer::ReportProgress(float value, const char* caption) const {
+  _eventManager->Send(OnLoadingProgressChanged{value, caption});
+}
+
+} // namespace Ferrowin

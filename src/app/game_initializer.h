@@ -1,0 +1,82 @@
+#pragma once
+
+#include "backend/client/play_fab_backend.h"
+#include "backend/data/episode_config.h"
+#include "core/events/framework_events.h"
+#include "engine/scene/component.h"
+
+namespace Ferrowin {
+
+class CalloutGenerator;
+class CalloutsConfig;
+class FWGameConfig;
+class GameController;
+class GenericGameConfig;
+class GenericGameManager;
+class GenericLevelsConfig;
+class ISaveSystem;
+class LevelManager;
+class LevelManagerLoader;
+class PlayerConfig;
+class PowerupConfig;
+class SkinsConfig;
+class TimeConfig;
+class WeaponsConfig;
+
+/// Brings the game up: logs in, waits for the player's data, builds and wires the services of every layer, and
+/// sends the player to the menu or into the first mission. It stays on to serve every later return to the menu.
+///
+/// The bus delivers in the order of connection, so the order in which things are built here is behaviour.
+class GameInitializer : public Component {
+ public:
+  GameInitializer();
+  ~GameInitializer() override;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+
+  void OnLoginFinished(const PlayFabResponse<LoginResult>& login);
+  void RegisterRules(PlayFabBackend& backend);
+  Routine UpdateLoadingProgress(int fetchInventoryWaitTime);
+  void FetchInventory();
+
+  void InitializeGame();
+  Routine InitializeGameDeferred();
+  void BuildInterface();
+  void BuildManagers();
+  void BuildFramework(ISaveSystem& saveSystem);
+  void RegisterConfigs();
+  Routine LoadLevels();
+  void InitializePlugins(ISaveSystem& saveSystem);
+  void InitLevelManager();
+  void OnGameReadyToStart();
+  void OnEpisodesLoaded(const Episodes& episodes);
+
+  void OnLoadMainMenuRequest();
+  void OnMainMenuSceneLoaded();
+  void ReportProgress(float value, const char* caption) const;
+
+  static inline bool _initialized = false;
+
+  std::shared_ptr<GenericLevelsConfig> _genericLevelsConfig;
+  std::shared_ptr<GenericGameConfig> _genericGameConfig;
+  std::shared_ptr<CalloutsConfig> calloutsConfig;
+  Ref<GameController> gameController;
+  Ref<LevelManagerLoader> levelManagerLoader;
+  std::shared_ptr<TimeConfig> timeConfig;
+  std::shared_ptr<FWGameConfig> fwGameConfig;
+  std::shared_ptr<WeaponsConfig> weaponsConfig;
+  std::shared_ptr<SkinsConfig> skinsConfig;
+  std::shared_ptr<PlayerConfig> playerConfig;
+  std::shared_ptr<PowerupConfig> powerupConfig;
+  AUTHORED(GameInitializer, _genericLevelsConfig, _genericGameConfig, calloutsConfig, gameController, levelManagerLoader,
+           timeConfig, fwGameConfig, weaponsConfig, skinsConfig, playerConfig, powerupConfig)
+
+  IEventManager* _eventManager = nullptr;
+  Ref<LevelManager> levelManager;
+  std::unique_ptr<CalloutGenerator> calloutGenerator;
+  std::unique_ptr<GenericGameManager> genericGameManager;
+};
+
+} // namespace Ferrowin
