@@ -1,5 +1,6 @@
 #include "app/game_initializer.h"
 
+#include "app/platform_services.h"
 #include "app/title_connection.h"
 #include "backend/data/asset_bundle_handler.h"
 #include "backend/data/powerup_config.h"
@@ -32,6 +33,8 @@
 #include "gameplay/match/game_controller.h"
 #include "gameplay/progression/generic_game_manager.h"
 #include "gameplay/terrain/terrain_shape_handler.h"
+#include "services/analytics/custom_game_analytics.h"
+#include "services/analytics/fw_analytics_handler.h"
 
 namespace Ferrowin {
 namespace {
@@ -54,8 +57,6 @@ SceneObject& MakePersistent(const char* name) {
   return object;
 }
 
-const char* Spelled(bool value) { return value ? "True" : "False"; }
-
 } // namespace
 
 REGISTER_TYPE(GameInitializer);
@@ -73,7 +74,8 @@ void GameInitializer::OnCreate() {
 void GameInitializer::OnStart() {
   if (std::exchange(_initialized, true)) return;
   ReportProgress(0.1f, "Connecting to server");
-  const PlayFabEnvironment environment{.Environment = PlayFabEnv::Production, .TitleId = Settings::Current().titleId};
+  const PlayFabEnvironment environment{.Environment = PlayFabEnv::Production,
+                                       .TitleId = Settings::Current().titleId};
   _eventManager->Connect(BackendEvents::OnDataLoaded, this, &GameInitializer::InitializeGame);
   Provide<PlayFabBackend>(environment, *_eventManager, ConnectToTitle(Settings::Current()))
       .Authenticate({this, &GameInitializer::OnLoginFinished});
@@ -90,7 +92,8 @@ void GameInitializer::OnLoginFinished(const PlayFabResponse<LoginResult>& login)
   if (!login.Data->NewlyCreated && !isNewSave) return;
   StartRoutine(UpdateLoadingProgress(kRefetchSeconds));
   CallLater(kRefetchSeconds, [this] { FetchInventory(); });
-  Log::Info("Fetch inventory -  Newly Created: {} - IsNewSave: {}", Spelled(login.Data->NewlyCreated), Spelled(isNewSave));
+  Log::Info("Fetch inventory -  Newly Created: {} - IsNewSave: {}",
+            StringUtils::BoolText(login.Data->NewlyCreated), StringUtils::BoolText(isNewSave));
 }
 
 void GameInitializer::RegisterRules(PlayFabBackend& backend) {
@@ -98,7 +101,8 @@ void GameInitializer::RegisterRules(PlayFabBackend& backend) {
     const FWGame& game = *FWGame::current;
     return RatingHandler::StageOutcome{game.ammo, game.EnemyCount(), game.props};
   };
-  Provide<RatingHandler>(*_eventManager, backend, RatingHandler::GameView{[] { return LevelManager::instance->episodes; }, stage});
+  Provide<RatingHandler>(*_eventManager, backend,
+                         RatingHandler::GameView{[] { return LevelManager::instance->episodes; }, stage});
   Provide<UpgradeHandler>(backend);
   Provide<LootBoxHandler>(backend);
   Provide<RewardController>(backend, nullptr);
@@ -131,6 +135,7 @@ Routine GameInitializer::InitializeGameDeferred() {
   BuildFramework(saveSystem);
   Provide<NativePlugin>(*_eventManager, saveSystem, true);
   Provide<ISoundManager, SoundManager>(*_eventManager, saveSystem, true);
+  Provide<CustomGameAnalytics>(*_eventManager);
   RegisterConfigs();
 
   ReportProgress(0.25f, "Loading Levels");
@@ -157,10 +162,12 @@ void GameInitializer::BuildManagers() {
 
 void GameInitializer::BuildFramework(ISaveSystem& saveSystem) {
   IEventManager& bus = *_eventManager;
-  auto& levelLoader = Provide<ILevelLoader<GenericLevel>, LevelLoaderTemplate<GenericLevel>>(_genericLevelsConfig, saveSystem);
+  auto& levelLoader = Provide<ILevelLoader<GenericLevel>, LevelLoaderTemplate<GenericLevel>>(
+      _genericLevelsConfig, saveSystem);
   auto& score = Provide<IScoreManager, ScoreManager>(bus, saveSystem);
   auto& progress = Provide<IProgressManager, ProgressManager>(bus, saveSystem);
-  genericGameManager = std::make_unique<GenericGameManager>(bus, saveSystem, levelLoader, score, progress, nullptr, _genericGameConfig);
+  genericGameManager = std::make_unique<GenericGameManager>(bus, saveSystem, levelLoader, score, progress,
+                                                            nullptr, _genericGameConfig);
 }
 
 void GameInitializer::RegisterConfigs() {
@@ -174,9 +181,10 @@ Routine GameInitializer::LoadLevels() {
   return levelManagerLoader->LoadLevelManager([this](LevelManager* loaded) { levelManager = loaded; });
 }
 
-void GameInitializer::InitializePlugins(ISaveSystem&) {
+void GameInitializer::InitializePlugins(ISaveSystem& saveSystem) {
   RegisterService<TutorialConfig>(Resources::Require<TutorialConfig>(TutorialConfig::kResource));
   RegisterService<TimeConfig>(timeConfig);
+  StartPlatformServices(*_eventManager, saveSystem, RequireService<ISessionTracker>());
 }
 
 void GameInitializer::InitLevelManager() {
@@ -186,6 +194,7 @@ void GameInitializer::InitLevelManager() {
   gameController->LevelMgr = levelManager;
   gameController->TimeCfg = timeConfig;
   gameController->FwGameConfig = fwGameConfig;
+  gameController->reportMatchComplete = FWAnalyticsHandler::OnMatchComplete;
   gameController->Init();
 }
 

@@ -4,6 +4,7 @@
 #include "backend/client/function_records.h"
 #include "backend/client/item_kinds.h"
 #include "backend/client/play_fab_response.h"
+#include "core/util/string_utils.h"
 #include "core/util/type_name.h"
 #include "engine/base/log.h"
 
@@ -143,7 +144,7 @@ class PlayFabBackend : public Entity {
   void LogError(std::string_view message) const;
   void LogMethod(std::string_view method, bool status) const;
   void LogVariable(std::string_view message, bool value) const {
-    LogVariable(message, value ? "True" : "False");
+    LogVariable(message, StringUtils::BoolText(value));
   }
   template <class T>
   void LogVariable(std::string_view message, const T& value) const {

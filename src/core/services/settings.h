@@ -21,7 +21,8 @@ struct Settings {
     std::string account;
     std::string password;
     std::string recipient;
-    AUTHORED(Mail, host, port, account, password, recipient)
+    double timeoutSeconds = 20;
+    AUTHORED(Mail, host, port, account, password, recipient, timeoutSeconds)
   };
 
   /// A button whose address is empty is hidden.
@@ -30,6 +31,13 @@ struct Settings {
     std::string privacyPolicy;
     std::string termsOfService;
     AUTHORED(Addresses, store, privacyPolicy, termsOfService)
+  };
+
+  /// The maker's account and content service.
+  struct Connect {
+    std::string apiDomain;
+    std::string contentHost;
+    AUTHORED(Connect, apiDomain, contentHost)
   };
 
   /// This run's.
@@ -42,7 +50,8 @@ struct Settings {
   Backend backend;
   Mail mail;
   Addresses addresses;
-  AUTHORED(Settings, titleId, backend, mail, addresses)
+  Connect connect;
+  AUTHORED(Settings, titleId, backend, mail, addresses, connect)
 
   /// From the command line: the debug console is available.
   bool debug = false;

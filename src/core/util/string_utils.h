@@ -13,4 +13,7 @@ std::string ToLower(std::string_view text);
 /// The text with its ASCII letters in upper case.
 std::string ToUpper(std::string_view text);
 
+/// As logs and analytics ids spell it.
+inline const char* BoolText(bool value) { return value ? "True" : "False"; }
+
 } // namespace Ferrowin::StringUtils

@@ -46,7 +46,7 @@ void FWGame::OnCreate() {
 void FWGame::Init(int levelNumber, int shots) {
   current = this;
   ammo = shots;
-  level = levelNumber;
+  level = lastLevel = levelNumber;
   mayhemLevel = 0;
   SetUpCharacters();
   if (!cameraController) FindOrMakeRig();

@@ -16,6 +16,8 @@ class FWGame : public Component {
 
   /// The newest stage.
   static inline Ref<FWGame> current;
+  /// The level of the last stage played, which outlasts its scene; 0 before the first.
+  static inline int lastLevel = 0;
   static inline const SliceLayer defaultSliceLayer;
 
   /// Starts a mission's first stage.

@@ -46,7 +46,10 @@ void GameController::Init() {
   bus.Connect(ON_ENEMY_DIED, this, &GameController::OnEnemyDied);
   bus.Connect(ON_LEVEL_RELOAD_REQUEST, this, &GameController::OnLevelReloadRequest);
   bus.Connect(ON_AMMO_RELOADED, this, &GameController::OnAmmoReloaded);
-  bus.Connect<OnRatingClosed>(this, [this] { LevelMgr->LoadNextMission(); });
+  bus.Connect<OnRatingClosed>(this, [this] {
+    // The menu has a rating prompt too, and closing that one must not start a mission.
+    if (FWGame::current) LevelMgr->LoadNextMission();
+  });
   bus.Connect<Ferrowin::OnShooterStartAiming>(this, &GameController::OnShooterStartAiming);
   bus.Connect(ON_AMMO_REWARDED, this, &GameController::OnAmmoRewarded);
   bus.Connect<OnNextLevelRequest>(this, [this] { LevelMgr->LoadNextMission(); });
@@ -74,7 +77,9 @@ void GameController::OnStageLoaded(FWGame& game) {
   currentFWGame = game;
   isHeroDead = levelWon = left = false;
   ResetTimers();
-  UtilityRoutineBuilder::Frames(this, kHeldFrames).AddOnComplete([hold = TimeManager::PauseGame()] { hold->EaseOut(); }).Run();
+  UtilityRoutineBuilder::Frames(this, kHeldFrames)
+      .AddOnComplete([hold = TimeManager::PauseGame()] { hold->EaseOut(); })
+      .Run();
   SceneObject::Create("SlicerTerrainEventSetter").AddComponent<SlicerTerrainEventSetter>();
 }
 
@@ -98,7 +103,9 @@ void GameController::ChangeShooter(const OnShooterChanged& change) {
   if (startPending) OnStartRequest();
 }
 
-void GameController::OnShooterStartAiming() { _shooter->SetTrajectory(FwGameConfig->maxDots, FwGameConfig->crossHairColor); }
+void GameController::OnShooterStartAiming() {
+  _shooter->SetTrajectory(FwGameConfig->maxDots, FwGameConfig->crossHairColor);
+}
 
 void GameController::StopAiming() {
   if (_shooter) _shooter->Disable();
@@ -157,7 +164,9 @@ void GameController::OnRunOutOfAmmo() {
   ooaTimer.Stop();
   ooaTimer = UtilityRoutineBuilder::Duration(this, kLastShotLeadSeconds)
                  .ContinueWithInfinite()
-                 .AddCompleteConditions([this](float waited) { return currentFWGame->activeAmmo.empty() || waited >= kLongestShellWait; })
+                 .AddCompleteConditions([this](float waited) {
+                   return currentFWGame->activeAmmo.empty() || waited >= kLongestShellWait;
+                 })
                  .ContinueWithDuration(TimeCfg->postOutOfAmmoWaitTime)
                  .AddOnComplete([this] { StopForLackOfAmmo(); })
                  .ContinueWithDuration(TimeCfg->postZoomTime)
