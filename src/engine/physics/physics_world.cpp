@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+/// A body that slides from one fixture of a collider to the next may lose touch for this many steps, which is
+/// no new contact.
+constexpr int kLongestSkip = 3;
 
 bool LayersMeet(const Collider2D& a, const Collider2D& b) {
   return Layers::CollidingWith(a.Object().Layer()).Contains(b.Object().Layer());
@@ -101,9 +104,11 @@ void PhysicsWorld::Step(float seconds) {
   for (Rigidbody2D* body : bodies) body->EndStep();
   MoveObjects();
 
-  // A touch ends only here, so passing from one fixture of a collider to the next is no new contact.
-  std::erase_if(touches, [](const auto& entry) { return entry.second.fixturePairs == 0; });
-  for (auto& [key, touch] : touches) touch.notice = -1;
+  for (auto& [key, touch] : touches) {
+    touch.notice = -1;
+    touch.stepsApart = touch.fixturePairs > 0 ? 0 : touch.stepsApart + 1;
+  }
+  std::erase_if(touches, [](const auto& entry) { return entry.second.stepsApart > kLongestSkip; });
   FindTriggerOverlaps();
   DeliverNotices();
 }

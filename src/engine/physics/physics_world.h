@@ -66,6 +66,7 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter, b2DestructionList
 
   struct Touch {
     int fixturePairs = 0;
+    int stepsApart = 0;
     int notice = -1; // the index of its notice, in the step in which it began
   };
 

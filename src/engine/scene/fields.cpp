@@ -112,7 +112,9 @@ void ReadPlain(const Value& value, LayerMask& out) {
 
 void ReadPlain(const Value& value, Template& out) {
   out = Template(ReadAs<std::string>(value));
-  if (!out.Name().empty() && !Resources::Has(EntryKind::Template, out.Name()))
+  // Only `pack` can tell: in the game, the template may lie in a bundle that is not open yet.
+  const bool beingPacked = value.origin != 0;
+  if (beingPacked && !out.Name().empty() && !Resources::Has(EntryKind::Template, out.Name()))
     ThrowUnknown(value, "template");
 }
 

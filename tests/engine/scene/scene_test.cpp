@@ -112,12 +112,12 @@ TEST_F(SceneTest, TransformsAreLeftHandedAndReparentingKeepsTheWorldPose) {
 }
 
 TEST_F(SceneTest, ACopyTakesPresentAuthoredValuesRepointsItsReferencesAndStartsFresh) {
-  Load(R"(
+  Load(R"yaml(
     children:
       - {name: Outside}
       - name: Original
         MoreLinked: {entries: [{target: Part}], outside: Outside, actions: "Part:SetActive(false)"}
-        children: [{name: Part}])");
+        children: [{name: Part}])yaml");
   auto& original = Find<MoreLinked>("Original");
   original.number = 7;
   original.hit = true;
@@ -186,13 +186,20 @@ struct Vandal : Component, ContactListener {
     SceneObject& object = victim.Object();
     SceneObject& other = all[random.Range(0, int(all.size()))]->Object();
     switch (random.Range(0, 8)) {
-      case 0: return Destroy(object);
-      case 1: return DestroyNow(object);
-      case 2: return DestroyNow(victim);
-      case 3: return object.SetActive(!object.IsActiveSelf());
-      case 4: return victim.SetEnabled(!victim.IsEnabled());
-      case 5: return other.IsSelfOrBelow(object) ? void() : object.SetParent(&other);
-      default: Instantiate(object, Vec3(random.InsideUnitCircle() * 3.f, 0));
+      case 0:
+        return Destroy(object);
+      case 1:
+        return DestroyNow(object);
+      case 2:
+        return DestroyNow(victim);
+      case 3:
+        return object.SetActive(!object.IsActiveSelf());
+      case 4:
+        return victim.SetEnabled(!victim.IsEnabled());
+      case 5:
+        return other.IsSelfOrBelow(object) ? void() : object.SetParent(&other);
+      default:
+        Instantiate(object, Vec3(random.InsideUnitCircle() * 3.f, 0));
     }
   }
 
@@ -227,13 +234,15 @@ TEST_F(SceneTest, ObjectsMayBeDestroyedDeactivatedAndCopiedFromAnyCallback) {
     {Vandal: , Rigidbody2D: , CircleCollider2D: ,
      children: [{at: [0.6, 0], Vandal: , Rigidbody2D: , BoxCollider2D: , HingeJoint2D: {connectedBody: ..}}]})");
   for (int round = 0; round < 40; ++round) {
-    for (int i = 0; i < 12; ++i) Instantiate(Template("vandal"), Vec3(Random::Gameplay().InsideUnitCircle() * 2.f, 0));
+    for (int i = 0; i < 12; ++i)
+      Instantiate(Template("vandal"), Vec3(Random::Gameplay().InsideUnitCircle() * 2.f, 0));
     Vandal::budget = 150;
     Step(20);
     Scenes::UnloadAll();
     ASSERT_EQ(Vandal::alive, 0) << "each OnCreate has its OnDestroy";
   }
-  for (const char* from : {"hook", "routine", "call", "tween", "contact"}) EXPECT_GT(Vandal::strikes[from], 10) << from;
+  for (const char* from : {"hook", "routine", "call", "tween", "contact"})
+    EXPECT_GT(Vandal::strikes[from], 10) << from;
 }
 
 } // namespace
