@@ -20,8 +20,12 @@ constexpr size_t kMostHits = 64;
 constexpr float kImpulsePerRange = 1.2f;
 constexpr float kEffectSeconds = 3;
 
-void Show(Vec3 position, const Template& effect, float volume, HapticImpactFeedback jolt) {
-  if (effect) Destroy(Instantiate(effect, position), kEffectSeconds);
+void Show(Vec3 position, float range, const Template& effect, float volume, HapticImpactFeedback jolt) {
+  if (effect) {
+    SceneObject& shown = Instantiate(effect, position);
+    shown.SetLocalScale(shown.LocalScale() * range);
+    Destroy(shown, kEffectSeconds);
+  }
   PlaySound("boom", volume);
   HapticImpact(jolt);
 }
@@ -49,13 +53,13 @@ void Explosion::HeavyBlast(Vec3 position, float range, const Template& effect, s
   Slicer::CutCircle(cutAt.value_or(position), range, FWGame::defaultSliceLayer);
   // The blast waits a frame so that it pushes the pieces the cut has just made.
   AfterFrames(1, [=] { Explode(position, range); });
-  Show(position, effect, 1, HapticImpactFeedback::Heavy);
+  Show(position, range, effect, 1, HapticImpactFeedback::Heavy);
 }
 
 void Explosion::LightBlast(Vec3 position, float range, const Template& effect) {
   Slicer::CutCircle(position, range, FWGame::defaultSliceLayer);
   Explode(position, range);
-  Show(position, effect, 0.3f, HapticImpactFeedback::Light);
+  Show(position, range, effect, 0.3f, HapticImpactFeedback::Light);
 }
 
 void Explosion::AfterFrames(int frames, std::function<void()> followUp) {
