@@ -35,6 +35,9 @@
 #include "gameplay/terrain/terrain_shape_handler.h"
 #include "services/analytics/custom_game_analytics.h"
 #include "services/analytics/fw_analytics_handler.h"
+#include "ui/framework/ui_controller.h"
+#include "ui/hud/callout_ui.h"
+#include "ui/screens/main_screen.h"
 
 namespace Ferrowin {
 namespace {
@@ -152,6 +155,10 @@ Routine GameInitializer::InitializeGameDeferred() {
 
 void GameInitializer::BuildInterface() {
   calloutGenerator = std::make_unique<CalloutGenerator>(*_eventManager, calloutsConfig);
+  calloutGenerator->CalloutUI = calloutUI;
+  mainScreen->EventMgr = _eventManager;
+  uiController->Init(*_eventManager);
+  uiController->TimeCfg = timeConfig;
 }
 
 void GameInitializer::BuildManagers() {

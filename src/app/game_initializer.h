@@ -9,6 +9,7 @@ namespace Ferrowin {
 
 class CalloutGenerator;
 class CalloutsConfig;
+class CalloutUI;
 class FWGameConfig;
 class GameController;
 class GenericGameConfig;
@@ -17,14 +18,17 @@ class GenericLevelsConfig;
 class ISaveSystem;
 class LevelManager;
 class LevelManagerLoader;
+class MainScreen;
 class PlayerConfig;
 class PowerupConfig;
 class SkinsConfig;
 class TimeConfig;
+class UIController;
 class WeaponsConfig;
 
-/// Brings the game up: logs in, waits for the player's data, builds and wires the services of every layer, and
-/// sends the player to the menu or into the first mission. It stays on to serve every later return to the menu.
+/// Brings the game up: logs in, waits for the player's data, builds and wires the services of every layer,
+/// and sends the player to the menu or into the first mission. It stays on to serve every later return to the
+/// menu.
 ///
 /// The bus delivers in the order of connection, so the order in which things are built here is behaviour.
 class GameInitializer : public Component {
@@ -62,6 +66,9 @@ class GameInitializer : public Component {
   std::shared_ptr<GenericLevelsConfig> _genericLevelsConfig;
   std::shared_ptr<GenericGameConfig> _genericGameConfig;
   std::shared_ptr<CalloutsConfig> calloutsConfig;
+  Ref<CalloutUI> calloutUI;
+  Ref<UIController> uiController;
+  Ref<MainScreen> mainScreen;
   Ref<GameController> gameController;
   Ref<LevelManagerLoader> levelManagerLoader;
   std::shared_ptr<TimeConfig> timeConfig;
@@ -70,8 +77,9 @@ class GameInitializer : public Component {
   std::shared_ptr<SkinsConfig> skinsConfig;
   std::shared_ptr<PlayerConfig> playerConfig;
   std::shared_ptr<PowerupConfig> powerupConfig;
-  AUTHORED(GameInitializer, _genericLevelsConfig, _genericGameConfig, calloutsConfig, gameController, levelManagerLoader,
-           timeConfig, fwGameConfig, weaponsConfig, skinsConfig, playerConfig, powerupConfig)
+  AUTHORED(GameInitializer, _genericLevelsConfig, _genericGameConfig, calloutsConfig, calloutUI, uiController,
+           mainScreen, gameController, levelManagerLoader, timeConfig, fwGameConfig, weaponsConfig,
+           skinsConfig, playerConfig, powerupConfig)
 
   IEventManager* _eventManager = nullptr;
   Ref<LevelManager> levelManager;

@@ -6,6 +6,7 @@
 #include "drive/state.h"
 #include "drive/targets.h"
 #include "engine/scene/scenes.h"
+#include "engine/views/ui_popup.h"
 #include "gameplay/enemies/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/levels/level_manager.h"
@@ -20,7 +21,12 @@ constexpr float kAimReach = 170; // pixels from the hero, well outside the ring 
 constexpr double kAimSeconds = 0.1;
 constexpr double kSecondsBetweenTaps = 0.25;
 
-bool IsLoading() { return !LevelManager::instance || LevelManager::instance->IsLoading() || Scenes::IsLoading(); }
+bool IsLoading() {
+  return !LevelManager::instance || LevelManager::instance->IsLoading() || Scenes::IsLoading();
+}
+
+/// Shown, or made and about to be, as a hint is for half a second.
+bool IsPopupDue() { return Scenes::FindFirst<UIPopup>(Search::All); }
 
 /// Taps whatever leads on to play, if there is such a thing.
 void TapOnwards(Driver& driver) {
@@ -45,7 +51,8 @@ Vec2 FingerFor(float degrees) {
 void AwaitNewStage(Driver& driver, const std::function<void()>& action) {
   const Ref<FWGame> before = FWGame::current;
   action();
-  driver.Await("the stage to load", [&] { return FWGame::current && FWGame::current != before && CarriedWeapon(); });
+  driver.Await("the stage to load",
+               [&] { return FWGame::current && FWGame::current != before && CarriedWeapon(); });
 }
 
 } // namespace
@@ -55,7 +62,9 @@ Shooter* CarriedWeapon() {
   return player ? player->currentShooter.Get() : nullptr;
 }
 
-bool HeroCanAim() { return !IsLoading() && CarriedWeapon() && CarriedWeapon()->CanAim() && Time::Scale() == 1 && StateSays("popup", "none"); }
+bool HeroCanAim() {
+  return !IsLoading() && CarriedWeapon() && CarriedWeapon()->CanAim() && Time::Scale() == 1 && !IsPopupDue();
+}
 
 const StageSolution& RecordedSolution() {
   const StageSolution* solution = FWGame::current ? FWGame::current->GetComponent<StageSolution>() : nullptr;
@@ -64,7 +73,8 @@ const StageSolution& RecordedSolution() {
 }
 
 void AwaitStartUp(Driver& driver) {
-  driver.Await("start-up", [] { return !IsLoading() && (FWGame::current || Scenes::ActiveName() == "MainMenu"); });
+  driver.Await("start-up",
+               [] { return !IsLoading() && (FWGame::current || Scenes::ActiveName() == "MainMenu"); });
 }
 
 void Begin(Driver& driver) { TapOnwardsUntil(driver, "the hero to be able to aim", HeroCanAim); }

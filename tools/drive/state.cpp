@@ -15,6 +15,7 @@
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/player/shooter.h"
+#include "ui/framework/ui_controller.h"
 
 namespace Drive {
 namespace {
@@ -26,10 +27,18 @@ struct Key {
   Value (*read)();
 };
 
-// Outside a mission, and before start-up has the account, the keys that need them read as -1, 0, false or "none".
+// Outside a mission, and before start-up has the account, the keys that need them read as -1, 0, false or
+// "none".
 const FWGame* Stage() { return FWGame::current.Get(); }
 const LevelManager& Levels() { return *LevelManager::instance; }
-int Balance(const char* currency) { return LevelManager::instance ? RequireService<PlayFabBackend>().Balance(currency) : 0; }
+int Balance(const char* currency) {
+  return LevelManager::instance ? RequireService<PlayFabBackend>().Balance(currency) : 0;
+}
+
+Value TopRoute() {
+  const UIController* router = UIController::instance.Get();
+  return router ? router->GetIdByScreen(router->GetActiveScreen()).value_or("none") : "none";
+}
 
 constexpr Key kKeys[] = {
     {"scene", []() -> Value { return Scenes::ActiveName(); }},
@@ -39,13 +48,19 @@ constexpr Key kKeys[] = {
     {"running", []() -> Value { return Stage() && Stage()->Running; }},
     {"ammo", []() -> Value { return Stage() ? Stage()->ammo : 0; }},
     {"enemies", []() -> Value { return Stage() ? Stage()->EnemiesAlive() : 0; }},
-    {"hero", []() -> Value { return !Stage() ? "none" : Stage()->hero->Alive() ? "alive" : "dead"; }},
+    {"hero", []() -> Value { return !Stage()                 ? "none"
+                                    : Stage()->hero->Alive() ? "alive"
+                                                             : "dead"; }},
     {"shells", []() -> Value { return Stage() ? Stage()->activeAmmo.size() : 0; }},
     {"weapon", []() -> Value { return CarriedWeapon() ? CarriedWeapon()->WeaponID() : "none"; }},
     {"coins", []() -> Value { return Balance(PlayFabBackend::CURRENCY_SOFT); }},
     {"gems", []() -> Value { return Balance(PlayFabBackend::CURRENCY_HARD); }},
-    {"stars", []() -> Value { return LevelManager::instance ? RequireService<RatingHandler>().GetOverallRating() : 0; }},
+    {"stars",
+     []() -> Value {
+       return LevelManager::instance ? RequireService<RatingHandler>().GetOverallRating() : 0;
+     }},
     {"timeScale", []() -> Value { return Time::Scale(); }},
+    {"screen", TopRoute},
     {"popup", []() -> Value { return UIPopup::Top() ? UIPopup::Top()->Object().name : "none"; }},
     {"buttons", [] { return Json::Encode(ButtonsInReach()); }},
     {"objects", []() -> Value { return Scenes::ObjectCount(); }},

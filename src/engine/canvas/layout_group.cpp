@@ -47,13 +47,19 @@ void LinearLayoutGroup::Arrange() {
     size[axis] += member->Size()[axis];
   }
 
+  float gap = spacing;
+  if (spread && members.size() > 1) {
+    const float length = Inside().Size()[axis];
+    gap += (length - std::exchange(size[axis], length)) / float(members.size() - 1);
+  }
+
   Rect rest = PlaceBlock(size, axis);
   for (RectTransform* member : members) {
     MoveInto(*member, rest, axis == 0 ? Vec2(0, align.min.y) : Vec2(align.min.x, 1));
     if (axis == 0) {
-      rest.min.x += member->Width() + spacing;
+      rest.min.x += member->Width() + gap;
     } else {
-      rest.max.y -= member->Height() + spacing;
+      rest.max.y -= member->Height() + gap;
     }
   }
 }

@@ -27,6 +27,7 @@ class LinearLayoutGroup : public LayoutGroup {
  public:
   float spacing = 0;
   bool expand = false; ///< Shares the whole length equally among the children.
+  bool spread = false; ///< Widens the gaps until the children reach both ends.
 
   void Arrange() override;
 
@@ -34,7 +35,7 @@ class LinearLayoutGroup : public LayoutGroup {
   explicit LinearLayoutGroup(int axis) : axis(axis) {}
 
  private:
-  AUTHORED(LinearLayoutGroup, spacing, expand)
+  AUTHORED(LinearLayoutGroup, spacing, expand, spread)
 
   int axis;
 };

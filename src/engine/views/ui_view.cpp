@@ -14,12 +14,12 @@ UIView* UIView::Find(std::string_view name) {
   return nullptr;
 }
 
-void UIView::Show() {
-  if (IsShown()) return;
+void UIView::Show(bool instantly) {
+  if (IsShown()) return Enter(instantly);
   for (UIView* other : Scenes::FindAll<UIView>(Search::All)) {
     if (other != this && other->group == group) other->Hide();
   }
-  Enter(false);
+  Enter(instantly);
   onShow.Invoke();
 }
 

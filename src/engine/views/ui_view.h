@@ -12,8 +12,8 @@ class UIView : public Transition {
   /// Active or not.
   static UIView* Find(std::string_view name);
 
-  /// Does nothing when it is shown already.
-  void Show();
+  /// One that is shown already at most finishes fading in.
+  void Show(bool instantly = false);
   void Hide();
 
   bool IsShownBy(std::string_view navigationEvent) const;
