@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kSteepestBandSlope = 6;
+constexpr float kSteepestBandSlope = 12;
 constexpr float kBandLift = 0.01f;
 
 /// The part of a convex polygon that lies to the left of the line through `from` and `to`.
@@ -25,27 +25,34 @@ Contour KeepLeftOf(const Contour& polygon, Vec2 from, Vec2 to) {
 
 REGISTER_TYPE(SpriteShape);
 
+void SpriteShape::Band::Read(const Value& value, SceneObject* scope) {
+  Authored::Read(value, texture, scope);
+}
+
 const Slab& SpriteShape::Shape() {
   if (slab) return *slab;
   slab.emplace(Polygon{outline});
-  const bool anticlockwise = SignedArea(outline) > 0;
-  for (size_t i = 0; edge && i < outline.size(); ++i) {
-    Vec2 left = outline[i], right = outline[(i + 1) % outline.size()];
-    if (anticlockwise) std::swap(left, right);
-    if ((right.x - left.x) * kSteepestBandSlope > std::abs(right.y - left.y)) HangBand(left, right);
+  if (SignedArea(outline) < 0) std::ranges::reverse(outline);
+  edge.triangles = underside.triangles = {};
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()], way = to - from;
+    Band& band = way.x < 0 ? edge : underside;
+    if (band.texture && std::abs(way.x) * kSteepestBandSlope > std::abs(way.y)) Lay(band, from, to);
   }
   return *slab;
 }
 
-// The band hangs straight down rather than at right angles to its edge, so that it joins up at every corner.
-void SpriteShape::HangBand(Vec2 left, Vec2 right) {
-  const Vec2 tile = Vec2(edge->Size()) / pixelsPerUnit, drop(0, tile.y);
-  const Vec2 strip[] = {left - drop, right - drop, right, left};
-  const float margin =
-      2.f / edge->Height(); // the texture repeats, and its top must not bleed into its bottom
+// A band reaches straight up or down rather than at right angles to its edge, so that it joins up at every
+// corner.
+void SpriteShape::Lay(Band& band, Vec2 from, Vec2 to) {
+  const Vec2 tile = Vec2(band.texture->Size()) / pixelsPerUnit,
+             inwards(0, std::copysign(tile.y, to.x - from.x));
+  const Vec2 strip[] = {from, to, to + inwards, from + inwards};
+  const float margin = 2.f / band.texture->Height(); // it repeats, and its top must not bleed into its bottom
   const auto add = [&](Vec2 point) {
-    const float top = Lerp(left.y, right.y, InverseLerp(left.x, right.x, point.x));
-    band.push_back({point, {point.x / tile.x, Lerp(1 - margin, margin, (top - point.y) / tile.y)}});
+    const float edgeY = Lerp(from.y, to.y, InverseLerp(from.x, to.x, point.x));
+    band.triangles.emplace_back(
+        point, Vec2(point.x / tile.x, Lerp(1 - margin, margin, (point.y - edgeY) / inwards.y)));
   };
 
   const auto& [vertices, indices] = slab->Face();
@@ -76,12 +83,14 @@ void SpriteShape::Draw(DrawList& list, const View& view) {
     slab->DrawRim(list, toWorld, view, depth);
   }
 
-  state.texture = edge.get();
   state.blend = true;
-  list.Use(state);
-  for (const auto& [position, uv] : band) {
-    list.indices.push_back(list.NextVertex());
-    list.vertices.push_back({TransformPoint(toWorld, Vec3(position, -kBandLift)), Vec4(uv, 1, 0), tint});
+  for (const Band* band : {&underside, &edge}) {
+    state.texture = band->texture.get();
+    list.Use(state);
+    for (const auto& [position, uv] : band->triangles) {
+      list.indices.push_back(list.NextVertex());
+      list.vertices.push_back({TransformPoint(toWorld, Vec3(position, -kBandLift)), Vec4(uv, 1, 0), tint});
+    }
   }
 }
 

@@ -5,7 +5,10 @@
 
 namespace Engine {
 
-/// Ground: a polygon with a repeating fill, and a band that hangs from every edge that faces upwards.
+class Value;
+
+/// Ground: a polygon with a repeating fill, a band along the edges that face up, and another along its
+/// underside.
 class SpriteShape : public Renderer {
  public:
   Bounds WorldBounds() override;
@@ -14,24 +17,26 @@ class SpriteShape : public Renderer {
   void Draw(DrawList& list, const View& view) override;
 
  private:
-  struct BandPoint {
-    Vec2 position;
-    Vec2 uv;
+  struct Band {
+    void Read(const Value& value, SceneObject* scope);
+
+    std::shared_ptr<Texture> texture;             // optional; its top lies on the edge
+    std::vector<std::pair<Vec2, Vec2>> triangles; // position, uv
   };
 
   const Slab& Shape();
-  void HangBand(Vec2 left, Vec2 right);
+  void Lay(Band& band, Vec2 from, Vec2 to);
 
   Contour outline;
   std::shared_ptr<Texture> fill;
-  std::shared_ptr<Texture> edge; // optional
-  float pixelsPerUnit = 48;      // of both textures
-  float depth = 0;               // half of it to either side of the object; 0 is a flat picture without a rim
-  Color topColor;                // of the upper walls
-  AUTHORED(SpriteShape, outline, fill, edge, pixelsPerUnit, depth, topColor)
+  Band edge;
+  Band underside;
+  float pixelsPerUnit = 48; // of the textures
+  float depth = 0;          // half of it to either side of the object; 0 is a flat picture without a rim
+  Color topColor;           // of the upper walls
+  AUTHORED(SpriteShape, outline, fill, edge, underside, pixelsPerUnit, depth, topColor)
 
   std::optional<Slab> slab;
-  std::vector<BandPoint> band; // triangles
 };
 
 } // namespace Engine
