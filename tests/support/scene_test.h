@@ -34,14 +34,7 @@ class LoggedTest : public testing::Test {
 
 /// The engine on a virtual clock, with the shipped resources, an empty scene and a data folder of its own.
 class SceneTest : public LoggedTest {
- protected:
-  explicit SceneTest(ApplicationOptions::Display display = ApplicationOptions::Display::None);
-
-  void Step(int frames = 1);
-  void RunFor(double seconds);
-  /// False when time runs out first.
-  bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
-
+ public:
   /// Puts a YAML object into the scene. It may use `from:` with any shipped or defined template.
   static SceneObject& Load(const std::string& yaml, SceneObject* parent = nullptr);
   /// Makes a YAML template or asset available by name.
@@ -52,6 +45,14 @@ class SceneTest : public LoggedTest {
   static T& Find(std::string_view name) {
     return *Ref<T>(Find(name).GetComponent<T>());
   }
+
+ protected:
+  explicit SceneTest(ApplicationOptions::Display display = ApplicationOptions::Display::None);
+
+  void Step(int frames = 1);
+  void RunFor(double seconds);
+  /// False when time runs out first.
+  bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
 
   /// Each takes one frame.
   void Press(Vec2 pixel);
@@ -68,11 +69,12 @@ class SceneTest : public LoggedTest {
 
 /// The same on real GL, for tests that look at pixels.
 class DrawingTest : public SceneTest {
- protected:
-  DrawingTest() : SceneTest(ApplicationOptions::Display::Offscreen) {}
-
+ public:
   /// Saves the last frame as `build/pictures/NAME.png`, for a person to look at.
   static void SavePicture(const std::string& name);
+
+ protected:
+  DrawingTest() : SceneTest(ApplicationOptions::Display::Offscreen) {}
 };
 
 } // namespace Engine

@@ -83,8 +83,10 @@ Vec2 Aim(Driver& driver, float degrees) {
   // An aim begun in front of the hero points at the finger; the hero faces the middle of the stage.
   if (!Input::Pointer().held) {
     driver.Press(FingerFor(FWGame::current && FWGame::current->hero->Object().Position().x > 0 ? 170 : 10));
+    driver.RunFor(RequireService<TimeConfig>().aimTapDelay);
+    driver.Step(); // the side counts as the aim begins, not as the finger goes down
   }
-  const double end = Time::RealNow() + RequireService<TimeConfig>().aimTapDelay + kAimSeconds;
+  const double end = Time::RealNow() + kAimSeconds;
   do {
     driver.MoveTo(FingerFor(degrees));
   } while (Time::RealNow() < end);

@@ -29,7 +29,7 @@ bool Ballistics::CalculateTrajectory(Vec3 start, Vec3 end, float muzzleVelocity,
     angle = -45;
     return false;
   }
-  angle = -Degrees(std::atan2(g * x, v2 + std::sqrt(discriminant)));
+  angle = -Degrees(std::atan2(v2 - std::sqrt(discriminant), g * x));
   return true;
 }
 

@@ -1,0 +1,56 @@
+#include "../stage_test.h"
+#include "gameplay/camera/camera_controller.h"
+#include "gameplay/levels/level_manager.h"
+
+namespace Ferrowin {
+namespace {
+
+using CameraTest = StageTest;
+
+void ExpectAllInView(FWGame& stage) {
+  for (const Vec3& point : stage.FocusPoints()) {
+    for (const float side : {-0.8f, 0.8f}) {
+      EXPECT_TRUE(Rect({}, Camera::Main()->PixelSize())
+                      .Contains(Camera::Main()->WorldToScreenPoint(point + Vec3(side, 0, 0))))
+          << stage.Object().name << " at x = " << point.x;
+    }
+  }
+}
+
+TEST_F(CameraTest, TheWidestStageIsInViewAndAnEndedCameraStaysPut) {
+  Start(
+      R"({from: terrain/grass, outline: [[-9, 0], [9, 0], [9, -9], [-9, -9]]}, {from: hero, at: [-8, 0]}, {from: enemy/guard, at: [8, 0]})");
+  driver.RunFor(2);
+  ExpectAllInView(Stage());
+  const Vec3 position = Camera::Main()->Object().Position();
+  EXPECT_NEAR(position.z, -2 - std::pow(14, 1.1) / std::tan(Radians(25)), 0.01);
+  EXPECT_LT(position.x, -1);
+
+  Stage().cameraController->End();
+  Stage().hero->focuspoint.x = -20;
+  driver.RunFor(1);
+  EXPECT_EQ(Camera::Main()->Object().Position(), position);
+}
+
+TEST_F(CameraTest, ALaterStageIsFramedInFullAfterTheZoomThatClearedTheOneBefore) {
+  Drive::Play(driver, 0, 2, 0);
+  Drive::Begin(driver);
+  for (const Ref<Character>& enemy : Stage().enemies) enemy->Damage();
+  ASSERT_TRUE(RunUntil([] { return Camera::Main()->Object().Position().z > 0; }));
+  const Ref<FWGame> first = FWGame::current;
+  Drive::Begin(driver);
+  ASSERT_NE(FWGame::current, first);
+  driver.RunFor(2);
+  ExpectAllInView(Stage());
+}
+
+TEST_F(CameraTest, TheRigPhotographsAnIcon) {
+  StartOnField("");
+  std::shared_ptr<Sprite> icon;
+  Stage().cameraController->GenerateIcon({}, [&](std::shared_ptr<Sprite> sprite) { icon = sprite; });
+  ASSERT_TRUE(RunUntil([&] { return icon != nullptr; }, 0.1));
+  EXPECT_EQ(icon->Size(), Vec2(256));
+}
+
+} // namespace
+} // namespace Ferrowin
