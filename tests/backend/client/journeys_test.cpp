@@ -1,0 +1,303 @@
+#include "app/title_connection.h"
+#include "backend/backend_fixture.h"
+#include "backend/client/backend_extensions.h"
+#include "backend/data/powerup_config.h"
+#include "backend/data/tutorial_config.h"
+#include "backend/economy/inventory.h"
+#include "backend/economy/loot_box_handler.h"
+#include "backend/economy/rating_handler.h"
+#include "backend/economy/reward_controller.h"
+#include "backend/economy/upgrade_handler.h"
+#include "core/services/settings.h"
+#include "engine/assets/resources.h"
+#include "engine/device/platform.h"
+#include "engine/timing/time.h"
+#include "support/loopback_server.h"
+#include "title/local_title.h"
+
+namespace Ferrowin {
+namespace {
+
+using testing::ElementsAre;
+using OpenReply = CustomResponse<UnlockLootBoxResponse>;
+
+/// The local title behind HTTP.
+class HostedTitle {
+ public:
+  HostedTitle() {
+    server.Post(R"(/Client/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
+      const Title::Reply reply =
+          title.Answer({request.matches[1], request.body, request.get_header_value("X-Authorization"),
+                        double(Time::UnixMicroseconds()) / 1e6});
+      response.status = reply.status;
+      response.set_content(reply.body, "application/json");
+    });
+    running.emplace(server);
+  }
+
+  Title::LocalTitle title{DataFolder::PathOf("hosted.db"),
+                          [](auto& name) { return *Resources::Text("title/" + name); }, 1};
+  httplib::Server server;
+  std::optional<LoopbackServer> running;
+};
+
+class Journey : public BackendTest, public testing::WithParamInterface<std::string> {
+ protected:
+  ~Journey() override {
+    for (const TitleCall& call : transport->calls)
+      EXPECT_TRUE(call.ticket.empty() || Logged(call.ticket) == 0);
+  }
+
+  std::shared_ptr<ITitleTransport> Connect() override {
+    Settings settings;
+    if (GetParam() == "Hosted") settings.backend.url = hosted.emplace().running->Url();
+    return ConnectToTitle(settings);
+  }
+
+  std::string StartBox(const std::string& levelId, int slot) {
+    const std::string box = Win(levelId).LootBoxes.at(0).ItemInstanceId;
+    EXPECT_TRUE(Await<CustomResponse<StartLootBoxUnlockResponse>>([&](auto done) {
+                  backend->StartLootBoxUnlock(box, slot, done);
+                }).Success);
+    return box;
+  }
+  OpenReply Open(const std::string& box, int slot, bool useGems) {
+    return Await<OpenReply>([&](auto done) { backend->UnlockLootBox(box, slot, useGems, done); });
+  }
+  bool Buy(const std::string& id, const char* currency) {
+    return Await<PlayFabResponse<bool>>(
+               [&](auto done) { backend->PurchaseItemWithVirtualCurrency(id, currency, done); })
+        .Success;
+  }
+  /// What the client has patched into its caches is what the title holds.
+  void ExpectMirrored() {
+    const auto inventory = Json::Decode<GetUserInventoryResult>(Raw("GetUserInventory"));
+    auto records = Json::Decode<GetUserDataResult>(Raw("GetUserReadOnlyData")).Data;
+    const auto combined = [](const std::vector<ItemInstance>& items) {
+      std::string text;
+      for (auto& item : items)
+        text += item.ItemInstanceId + Json::Serialize(BackendExtensions::GetCombinedCustomData(item));
+      return text;
+    };
+    EXPECT_EQ(backend->VirtualCurrency, inventory.VirtualCurrency);
+    EXPECT_EQ(combined(backend->UserInventory), combined(inventory.Inventory));
+    EXPECT_EQ(Json::Serialize(*backend->lootBoxSlotData()), records["LootBoxData"].Value);
+    EXPECT_EQ(Json::Serialize(backend->GetCharacterAttributes()), records["CharacterAttributes"].Value);
+    for (const char* key : {"UpgradeTokens", "LevelRatings"})
+      EXPECT_EQ(backend->UserReadOnlyData[key].Value, records[key].Value);
+  }
+
+  std::optional<HostedTitle> hosted;
+  LootBoxHandler boxes{*backend};
+  UpgradeHandler upgrades{*backend};
+};
+
+INSTANTIATE_TEST_SUITE_P(Transports, Journey, testing::Values("Local", "Hosted"),
+                         [](auto& row) { return row.param; });
+
+TEST_P(Journey, ANewAccountHasTheStartingKit) {
+  LogIn();
+  EXPECT_EQ(dataLoaded, 1);
+  EXPECT_EQ(upgrades.GetWeapons().size(), 1u);
+  EXPECT_EQ(upgrades.GetWeaponsCatalogue().size(), 10u);
+  for (const std::string& part : Inventory().WornSkins()) EXPECT_TRUE(backend->GetItemById(part)) << part;
+  EXPECT_THAT(backend->lootBoxSlotData()->Slots, ElementsAre("", "", "", ""));
+  EXPECT_TRUE(backend->HasEnoughCurrency(1, "SC") && backend->HasEnoughCurrency(1, "HC"));
+
+  backend->GetServerTime();
+  backend->GetTitleNews();
+  backend->GetTitleData();
+  RunFor(2);
+  EXPECT_NEAR(TotalSeconds(backend->ServerTime() - DateTime::UtcNow()), 0, 1.1);
+  EXPECT_FALSE(backend->TitleNews.empty());
+}
+
+TEST_P(Journey, AReturningAccountHasItsSaveAndNeedsNoSecondFetch) {
+  StoreOnTitle("SaveData", R"({"name":"\"小明\""})");
+  LogIn();
+  EXPECT_EQ(dataLoaded, 1);
+  EXPECT_EQ(transport->Count("GetUserInventory"), 0);
+  EXPECT_EQ(RequireService<ISaveSystem>().GetValue<std::string>("name"), "小明");
+}
+
+TEST_P(Journey, WinsAreRatedAndOpenTheCampaign) {
+  LogIn();
+  Episodes episodes;
+  for (const char* id : {"meadow", "canyon"}) {
+    episodes.push_back(std::make_shared<EpisodeConfig>());
+    episodes.back()->id = id;
+    for (int i = 1; i <= 10; ++i) episodes.back()->MissionConfigs.push_back({fmt::format("m{:02}", i)});
+  }
+  int ammo = 0;
+  std::vector<int> results;
+  RatingHandler ratings(Bus(), *backend,
+                        {[&] { return episodes; },
+                         [&] {
+                           return RatingHandler::StageOutcome{ammo, 2, 1};
+                         }});
+  Bus().Connect<OnLevelCompleteDataReceived>(this,
+                                             [&](const auto& e) { results.push_back(e.Response.Rating); });
+  Bus().Connect<OnLevelCompleteFailed>(this, [&] { results.push_back(-1); });
+  const auto finish = [&](int mission, int shotsLeft) {
+    ammo = shotsLeft;
+    Bus().Send(OnLevelPlayRequest{0, mission});
+    Bus().SendEnum(FerrowinEvents::ON_LEVEL_RATE);
+    Settle();
+  };
+
+  finish(0, 1);
+  EXPECT_TRUE(ratings.IsLevelLocked(0, 2));
+  finish(2, 2);
+  EXPECT_EQ(Logged("Rating for meadow_m03 saved!"), 0);
+  finish(0, 5);
+  finish(0, 0);
+  EXPECT_THAT(results, ElementsAre(2, -1, 3, 1));
+  EXPECT_EQ(ratings.GetLevelRating("meadow", "m01"), 3);
+  EXPECT_FALSE(ratings.IsLevelLocked(0, 2));
+
+  for (int mission = 1; mission < 9; ++mission) finish(mission, 2);
+  EXPECT_TRUE(ratings.IsEpisodeLocked(1));
+  finish(9, 0);
+  EXPECT_FALSE(ratings.IsEpisodeLocked(1));
+  EXPECT_EQ(ratings.GetOverallRating(), 28);
+  ExpectMirrored();
+}
+
+TEST_P(Journey, SkinsAreBoughtOnceAndReloadsAgainAndAgain) {
+  LogIn();
+  std::vector<std::string> announced;
+  Bus().Connect<OnPurchase>(this,
+                            [&](const auto& e) { announced.push_back(e.ItemId + (e.Success ? "+" : "-")); });
+  ExpectError("Insufficient funds");
+  ExpectError("Item not found");
+  EXPECT_FALSE(Buy("brix_farmer_feet", "SC"));
+  EXPECT_FALSE(Buy("unicorn", "SC"));
+  Win("meadow_m01");
+  const int coins = backend->Balance("SC");
+  EXPECT_TRUE(Buy("brix_farmer_feet", "SC"));
+  EXPECT_EQ(backend->Balance("SC"), coins - 80);
+  EXPECT_FALSE(backend->CanPurchaseItem("brix_farmer_feet"));
+  EXPECT_THAT(announced, ElementsAre("brix_farmer_feet-", "-", "brix_farmer_feet+"));
+
+  const auto offer = [] { return RequireService<PowerupConfig>().GetpowerupItemById("reload_ammo_stage"); };
+  while (offer().currencyId == "HC") ASSERT_TRUE(Buy(offer().id, "HC"));
+  EXPECT_EQ(backend->Balance("HC"), 0);
+  EXPECT_TRUE(backend->CanPurchaseItem(offer().id) && Buy(offer().id, "SC"));
+  EXPECT_EQ(Await<PlayFabResponse<ConsumeItemResult>>([&](auto done) {
+              backend->ConsumeItem(offer().instanceId, done);
+            }).Data->RemainingUses,
+            10);
+  ExpectMirrored();
+}
+
+TEST_P(Journey, BoxesOpenFreeInTimeOrEarlyForGems) {
+  LogIn();
+  EXPECT_EQ(boxes.GetShortestOpeningTime(), LootBoxHandler::kNoBoxUnlocking);
+  const std::string first = StartBox("meadow_m01", 2);
+  EXPECT_NEAR(TotalSeconds(boxes.GetShortestOpeningTime()), 180, 2);
+  EXPECT_EQ(boxes.GetInactiveLotBoxesCount(ItemRarity::Common), 0);
+  EXPECT_FALSE(Open(first, 2, false).Success);
+  ExpectMirrored();
+
+  Time::SkipCalendar(181);
+  const std::string second = StartBox("meadow_m03", 0);
+  EXPECT_EQ(boxes.GetShortestOpeningTime(), LootBoxHandler::kBoxReady);
+  int gems = backend->Balance("HC");
+  const OpenReply free = Open(first, 2, false);
+  ASSERT_TRUE(free.Success);
+  EXPECT_FALSE(boxes.GetLootBoxSlot(2));
+  EXPECT_EQ(upgrades.GetWeapons().size(), 2u);
+  std::vector<std::string> tiles;
+  for (const auto& tile : boxes.GetLootItems(*free.Data))
+    tiles.push_back(tile.sprite ? tile.name : "no picture");
+  EXPECT_THAT(tiles, ElementsAre(testing::StartsWith("Bazooka Tokens"), testing::StartsWith("Hero Tokens"),
+                                 "Grenade", "Gold", "Gems"));
+  EXPECT_EQ(backend->Balance("HC"), gems += free.Data->VirtualCurrency.back().second);
+
+  const OpenReply paid = Open(second, 0, true);
+  EXPECT_EQ(backend->Balance("HC"), gems - 1 + paid.Data.value().VirtualCurrency.back().second);
+  ExpectMirrored();
+}
+
+TEST_P(Journey, UpgradesCostTokensAndCoins) {
+  LogIn();
+  const std::string bazooka = upgrades.GetWeapon("bazooka")->ItemInstanceId;
+  const auto upgradeWeapon = [&](auto done) { backend->UpgradeWeapon(bazooka, done); };
+  EXPECT_FALSE(Await<UpgradeResponse>(upgradeWeapon).Success);
+  for (const char* level : {"meadow_m01", "meadow_m03"}) Open(StartBox(level, 0), 0, true);
+
+  const UpgradeRank price = upgrades.GetWeaponUpgradeRank(bazooka).value();
+  const int coins = backend->Balance("SC"), tokens = upgrades.ReturnCurrentWeaponTokens("bazooka");
+  EXPECT_TRUE(Await<UpgradeResponse>(upgradeWeapon).Success);
+  EXPECT_EQ(backend->Balance("SC"), coins - price.sc);
+  EXPECT_EQ(upgrades.ReturnCurrentWeaponTokens("bazooka"), tokens - price.certs);
+  EXPECT_EQ(upgrades.GetWeaponUpgradeRank(bazooka)->targetRank, 1);
+  EXPECT_EQ(upgrades.GetWeaponAccuracy("bazooka"), 1);
+  EXPECT_EQ(upgrades.GetRankData(12)->targetRank, 9);
+
+  EXPECT_TRUE(Await<UpgradeResponse>([&](auto done) { backend->UpgradeCharacter(done); }).Success);
+  EXPECT_EQ(upgrades.GetCharacterUpgradeRank()->targetRank, 1);
+  ExpectMirrored();
+}
+
+TEST_P(Journey, TheDailyRewardComesOnceADay) {
+  LogIn();
+  std::vector<ItemRarity> popups;
+  RewardController rewards(*backend, [&](ItemRarity rarity) { popups.push_back(rarity); });
+  const auto popupsAfter = [&](double days) {
+    Time::SkipCalendar(days * 24 * 3600);
+    rewards.CheckDailyReward();
+    Settle();
+    return popups.size();
+  };
+  EXPECT_EQ(popupsAfter(0), 0u);
+  RequireService<TutorialConfig>().MarkTutorialSeen(TutorialConfig::SecondLevelStarted);
+  EXPECT_EQ(popupsAfter(0), 1u);
+  EXPECT_EQ(popupsAfter(0), 1u);
+  EXPECT_EQ(popupsAfter(1), 2u);
+  EXPECT_EQ(popupsAfter(-1), 2u) << "turning the clock back earns nothing";
+  EXPECT_TRUE(backend->HasLootBoxes(popups.back()));
+  ExpectMirrored();
+}
+
+TEST_P(Journey, AResetClearsTheAccountAndStopsSaving) {
+  LogIn();
+  const CountMap startingBalances = backend->VirtualCurrency;
+  RequireService<ISaveSystem>().SetValue("before", 1);
+  StartBox("meadow_m01", 0);
+  backend->ClearPlayerData();
+  RequireService<ISaveSystem>().SetValue("after", 1);
+  RequireService<ISaveSystem>().SaveData({}, true);
+  backend->GetUserInventory();
+  backend->GetUserReadOnlyData();
+  Settle();
+  EXPECT_EQ(StoredOnTitle("SaveData"), "");
+  EXPECT_EQ(backend->VirtualCurrency, startingBalances);
+  EXPECT_FALSE(backend->HasLootBoxes());
+  EXPECT_TRUE(backend->GetReadOnlyValue<CountMap>("LevelRatings").empty());
+}
+
+TEST_P(Journey, AnOutdatedBuildIsSentToTheStoreOnce) {
+  Value published = Json::Parse(*Resources::Text("title/title_data"));
+  published.Find("data")->Set("ForceUpdateData", Json::Parse(R"({"Enabled": true, "MinimumGameVersion": 41,
+      "CTA": "Update", "AndroidURL": "https://store.example/ferrowin"})"));
+  Bundle::Mount("outdated", {{{EntryKind::Text, "title/title_data"}, ToJson(published)}});
+  Define("Data/BuildNumber", "{type: BuildNumberContainer, buildNumber: '40'}");
+  std::vector<std::string> seen;
+  Platform::AddressOpened().Add(this, [&](const std::string& url) { seen.push_back(url); });
+  Platform::DialogShown().Add(this, [&](const Platform::Dialog& dialog) {
+    seen.push_back(dialog.positiveLabel);
+    dialog.onPositive();
+  });
+  LogIn();
+  backend->GetCatalog();
+  Settle();
+  EXPECT_EQ(dataLoaded, 0);
+  EXPECT_THAT(seen, ElementsAre("Update", "https://store.example/ferrowin"));
+
+  Define("Data/BuildNumber", "{type: BuildNumberContainer, buildNumber: '41'}");
+  EXPECT_TRUE(backend->CheckClientVersion());
+}
+
+} // namespace
+} // namespace Ferrowin
