@@ -37,6 +37,7 @@
 #include "services/analytics/fw_analytics_handler.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/hud/callout_ui.h"
+#include "ui/menus/loot/daily_reward_popup.h"
 #include "ui/screens/main_screen.h"
 
 namespace Ferrowin {
@@ -108,7 +109,7 @@ void GameInitializer::RegisterRules(PlayFabBackend& backend) {
                          RatingHandler::GameView{[] { return LevelManager::instance->episodes; }, stage});
   Provide<UpgradeHandler>(backend);
   Provide<LootBoxHandler>(backend);
-  Provide<RewardController>(backend, nullptr);
+  Provide<RewardController>(backend, DailyRewardPopup::Present);
 }
 
 Routine GameInitializer::UpdateLoadingProgress(int fetchInventoryWaitTime) {

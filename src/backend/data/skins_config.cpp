@@ -4,6 +4,7 @@
 
 #include "backend/client/backend_extensions.h"
 #include "backend/client/play_fab_backend.h"
+#include "backend/economy/inventory.h"
 #include "core/services/service_locator.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/registry.h"
@@ -47,6 +48,10 @@ std::vector<Skin> SkinsConfig::GetSkinsBySkinType(ItemTag tag) const {
 void SkinsConfig::SetCharacterSkin(SceneObject& model, const Skin& skin) const {
   SetCharacterSkinInactive(model, skin.itemTag);
   if (!skin.id.empty()) SwitchPart(model, skin.id, true);
+}
+
+void SkinsConfig::Dress(SceneObject& model, const Inventory& inventory) const {
+  for (const std::string& id : inventory.WornSkins()) SetCharacterSkin(model, GetSkinById(id));
 }
 
 void SkinsConfig::SetCharacterSkinInactive(SceneObject& model, ItemTag tag) const {

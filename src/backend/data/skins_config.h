@@ -12,6 +12,8 @@ struct Sprite;
 
 namespace Ferrowin {
 
+struct Inventory;
+
 /// The catalogue's skin parts, and the sets that they form. A character model carries every part as an object
 /// named like the part's id; wearing one switches it on and the others of its slot off.
 class SkinsConfig : public Asset {
@@ -21,6 +23,8 @@ class SkinsConfig : public Asset {
   /// Every catalogue item with that tag, of whatever class.
   std::vector<Skin> GetSkinsBySkinType(ItemTag tag) const;
   void SetCharacterSkin(SceneObject& model, const Skin& skin) const;
+  /// Puts on every part that the record says is worn.
+  void Dress(SceneObject& model, const Inventory& inventory) const;
   void SetCharacterSkinInactive(SceneObject& model, ItemTag tag) const;
   std::shared_ptr<Sprite> LoadSkinIcon(const std::string& id) const;
 

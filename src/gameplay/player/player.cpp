@@ -40,7 +40,7 @@ Routine Player::GetReady() {
   _upgradeHandler = &RequireService<UpgradeHandler>();
   const Inventory inventory = ReadInventory();
   playerMaterialsApplier->ApplyShaders(PlayerConfig::PlayerType::InGame);
-  Dress(inventory);
+  if (auto* skins = TryGetService<SkinsConfig>()) skins->Dress(Object(), inventory);
   Listen();
 
   co_await Until([] { return bool(FWGame::current); });
@@ -52,17 +52,6 @@ Routine Player::GetReady() {
   }
   NullDir();
   SetPlayerState(PlayerState::Idle);
-}
-
-void Player::Dress(const Inventory& inventory) {
-  SkinsConfig* skins = TryGetService<SkinsConfig>();
-  if (!skins) return;
-  for (const auto slot :
-       {&Inventory::currentBody, &Inventory::currentEyes, &Inventory::currentColor, &Inventory::currentFace,
-        &Inventory::currentFeet, &Inventory::currentHead, &Inventory::currentHands, &Inventory::currentLegs,
-        &Inventory::currentPet, &Inventory::currentVoice}) {
-    skins->SetCharacterSkin(Object(), skins->GetSkinById(inventory.*slot));
-  }
 }
 
 void Player::Listen() {

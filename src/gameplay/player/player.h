@@ -12,7 +12,6 @@ namespace Ferrowin {
 
 class CharacterAnimation;
 class PlayerMaterialsApplier;
-struct Inventory;
 
 /// The hero's rig. It dresses and arms the hero from the saved record, poses it along the aim, gives it a
 /// face for each turn of the match, and lets it go limp when it dies.
@@ -43,7 +42,6 @@ class Player : public Component {
   void OnAfterFrame() override;
 
   Routine GetReady();
-  void Dress(const Inventory& inventory);
   void Listen();
   void TakeStand();
   void Arm(const std::string& weapon);

@@ -14,7 +14,7 @@
 #include "engine/views/ui_view.h"
 #include "gameplay/levels/fw_game.h"
 #include "ui/hud/tutorial_popups.h"
-#include "ui/menus/level_select_screen.h"
+#include "ui/menus/levels/level_select_screen.h"
 #include "ui/screens/build_info.h"
 #include "ui/screens/main_screen.h"
 

@@ -1,4 +1,4 @@
-#include "ui/menus/ui_level_select_episode.h"
+#include "ui/menus/levels/ui_level_select_episode.h"
 
 #include "backend/economy/rating_handler.h"
 #include "core/events/event_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/data/episode_config.h"
-#include "ui/menus/ui_level.h"
+#include "ui/menus/levels/ui_level.h"
 
 namespace Ferrowin {
 

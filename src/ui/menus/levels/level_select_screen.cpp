@@ -1,4 +1,4 @@
-#include "ui/menus/level_select_screen.h"
+#include "ui/menus/levels/level_select_screen.h"
 
 #include "backend/economy/rating_handler.h"
 #include "core/events/event_manager.h"
@@ -7,7 +7,7 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/scene/registry.h"
 #include "gameplay/levels/level_manager.h"
-#include "ui/menus/ui_level_select_episode.h"
+#include "ui/menus/levels/ui_level_select_episode.h"
 
 namespace Ferrowin {
 

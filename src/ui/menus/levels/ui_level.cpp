@@ -1,4 +1,4 @@
-#include "ui/menus/ui_level.h"
+#include "ui/menus/levels/ui_level.h"
 
 #include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"

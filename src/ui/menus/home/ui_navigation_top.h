@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+class Button;
+class Label;
+class UIButton;
+} // namespace Engine
+
+namespace Ferrowin {
+
+/// The menu's top bar: the balances, which count up and down, the time until the next box, and the shortcuts.
+class UINavigationTop : public Component {
+ public:
+  void Init();
+
+  void OnSoftCurrencyButtonPressed();
+  void OnHardCurrencyButtonPressed() { OnSoftCurrencyButtonPressed(); }
+  void DelayedOnShopScreenRequest() { StartRoutine(WaitAndPress()); }
+  void OnButtonPressed();
+  void OnLootBoxMenuPressed();
+
+ private:
+  void OnStart() override { Init(); }
+
+  void RefreshCurrency();
+  void OnInventoryUpdated();
+  void CountTo(Label& label, int balance);
+  void GetLootBoxTime();
+  void SetLootBoxTimeText(const std::string& text);
+  Routine WaitAndPress();
+
+  Ref<Label> currencySoft;
+  Ref<Label> currencyHard;
+  Ref<Label> lootBoxTimer;
+  Ref<Button> softCurrencyButton;
+  Ref<Button> hardCurrencyButton;
+  Ref<Button> settingsButton;
+  Ref<UIButton> _lootBoxButton;
+  AUTHORED(UINavigationTop, currencySoft, currencyHard, lootBoxTimer, softCurrencyButton, hardCurrencyButton,
+           settingsButton, _lootBoxButton)
+
+  bool _initialized = false;
+};
+
+} // namespace Ferrowin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "backend/client/item_kinds.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+class Button;
+class UIPopup;
+} // namespace Engine
+
+namespace Ferrowin {
+
+class LootBoxSprite;
+
+/// Presents the day's box, which the player owns already.
+class DailyRewardPopup : public Component {
+ public:
+  /// Makes the popup and shows it.
+  static void Present(ItemRarity rarity);
+
+  void Init(UIPopup& popup, ItemRarity rarity);
+  void DelayedOnShopScreenRequest() { StartRoutine(WaitAndPress()); }
+
+ private:
+  void ClearScreen();
+  void RunSequence();
+  void LightRays();
+  Routine WaitAndPress();
+
+  Ref<SceneObject> lootBox;
+  Ref<SceneObject> backgroundRays;
+  std::vector<Ref<SceneObject>> sparkles;
+  Ref<Button> closeButton;
+  Ref<LootBoxSprite> lootBoxSprite;
+  AUTHORED(DailyRewardPopup, lootBox, backgroundRays, sparkles, closeButton, lootBoxSprite)
+};
+
+} // namespace Ferrowin

@@ -1,0 +1,115 @@
+#include "ui/menus/upgrades/upgrade_popup.h"
+
+#include "backend/client/backend_extensions.h"
+#include "backend/client/play_fab_backend.h"
+#include "core/device/sound_manager.h"
+#include "core/events/event_manager.h"
+#include "core/services/service_locator.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/ui_image.h"
+#include "engine/scene/registry.h"
+#include "engine/views/ui_popup.h"
+#include "ui/menus/shop/button_with_currency.h"
+#include "ui/menus/shop/weapon_display.h"
+#include "ui/menus/upgrades/upgrade_screen.h"
+
+namespace Ferrowin {
+namespace {
+
+constexpr int kReRollPrice = 80;
+constexpr const char* kWeaponOffer = "Accuracy";
+constexpr const char* kCharacterOffer = "salary";
+
+PlayFabBackend& Backend() { return RequireService<PlayFabBackend>(); }
+
+bool CanPay(int coins) { return Backend().HasEnoughCurrency(coins, PlayFabBackend::CURRENCY_SOFT); }
+
+} // namespace
+
+REGISTER_TYPE(UpgradePopup);
+
+void UpgradePopup::Init(UpgradeScreen& s) {
+  upgradeScreen = s;
+  upgradeButton->clicked.Add(this, [this] { ShowDecision(true); });
+  reRollButton->clicked.Add(this, [this] { ShowDecision(true); });
+  acceptButton->clicked.Add(this, &UpgradePopup::Accept);
+}
+
+void UpgradePopup::Display(std::optional<ItemInstance> i) {
+  _currentItem = std::move(i);
+  ShowDecision(false);
+}
+
+void UpgradePopup::ShowDecision(bool decision) {
+  upgradePromptContainer->SetActive(!decision);
+  upgradeDecisionContainer->SetActive(decision);
+  Refresh();
+}
+
+void UpgradePopup::Refresh() { _currentItem ? UpdateStatsWeapon(*_currentItem) : UpdateStatsPlayer(); }
+
+void UpgradePopup::UpdateStatsWeapon(const ItemInstance& displayedItem) {
+  icon->sprite = LoadWeaponIcon(displayedItem.ItemId);
+  upgradedItemName->text = displayedItem.DisplayName;
+  std::vector<std::string> attributes;
+  for (const auto& [name, value] : BackendExtensions::GetAttributes(displayedItem))
+    attributes.push_back(name);
+  ShowStep(UpgradeScreen::StepOf(&displayedItem), attributes);
+}
+
+void UpgradePopup::UpdateStatsPlayer() {
+  upgradedItemName->text = "Player";
+  std::vector<std::string> attributes;
+  for (const auto& [name, value] : Backend().GetCharacterAttributes()) {
+    if (name != "rank" && !name.empty())
+      attributes.push_back(char(std::toupper(name.front())) + name.substr(1));
+  }
+  ShowStep(UpgradeScreen::StepOf(nullptr), attributes);
+}
+
+void UpgradePopup::ShowStep(const UpgradeStep& step, const std::vector<std::string>& attributes) {
+  weaponLevel->text = step.LevelText();
+  upgradeButton->Object().SetActive(!step.isTop);
+  upgradeButton->interactable = step.HasTokens() && CanPay(step.price);
+  upgradeButton->Init(step.price, "Buy Now", CanPay(step.price));
+  acceptButton->Init(0, "Accept", true);
+  reRollButton->Init(kReRollPrice, "Re-Roll", CanPay(kReRollPrice));
+
+  for (size_t row = 0; row < upgradeAttributesProgress.size(); ++row) {
+    upgradeAttributesProgress[row]->Object().SetActive(row < attributes.size());
+    if (row < attributes.size()) upgradeAttributesProgress[row]->Init(attributes[row], step);
+  }
+  upgradePromptContainer->Parent()->SetSiblingIndex(int(attributeInfoContainer->Children().size()) - 1);
+}
+
+void UpgradePopup::Accept() {
+  if (std::exchange(waiting, true)) return;
+  // The page owns the reply: it must be redrawn, and the result reported, even if this popup is closed
+  // meanwhile.
+  const auto onReply = [popup = Ref(this), &page = *upgradeScreen,
+                        isWeapon = _currentItem.has_value()](const UpgradeResponse& reply) {
+    Log::Info("{}", reply.Success ? "Success!! " : "ERROR! ");
+    PlayUiSound(reply.Success ? UiSoundType::PaymentConfirmed : UiSoundType::ButtonPressedNegative);
+    if (isWeapon) {
+      Bus().Send(OnWeaponAttributeUpgraded{reply.Success, kWeaponOffer});
+      page.PopulateWeaponUpgradeElements();
+    } else {
+      Bus().Send(OnPlayerAttributeUpgraded{reply.Success, kCharacterOffer});
+      page.UpgradeCharacterStats();
+    }
+    if (popup) popup->OnUpgraded(reply.Success);
+  };
+  if (_currentItem) {
+    Backend().UpgradeWeapon(_currentItem->ItemInstanceId, {upgradeScreen, onReply});
+  } else {
+    Backend().UpgradeCharacter({upgradeScreen, onReply});
+  }
+}
+
+void UpgradePopup::OnUpgraded(bool success) {
+  if (success) return GetComponent<UIPopup>()->Hide(true);
+  waiting = false;
+  ShowDecision(false);
+}
+
+} // namespace Ferrowin

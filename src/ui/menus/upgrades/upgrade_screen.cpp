@@ -1,0 +1,76 @@
+#include "ui/menus/upgrades/upgrade_screen.h"
+
+#include "backend/client/backend_extensions.h"
+#include "backend/client/play_fab_backend.h"
+#include "core/services/service_locator.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/scroll_rect.h"
+#include "engine/canvas/ui_image.h"
+#include "engine/scene/registry.h"
+#include "engine/views/ui_popup.h"
+#include "engine/views/ui_view.h"
+#include "ui/menus/upgrades/upgrade_element.h"
+#include "ui/menus/upgrades/upgrade_popup.h"
+
+namespace Ferrowin {
+
+REGISTER_TYPE(UpgradeScreen);
+
+UpgradeStep UpgradeScreen::StepOf(const ItemInstance* weapon) {
+  const UpgradeHandler& rules = RequireService<UpgradeHandler>();
+  return {weapon ? rules.GetWeaponUpgradeRank(weapon->ItemInstanceId) : rules.GetCharacterUpgradeRank(),
+          RequireService<PlayFabBackend>().GetUpgradeTokens(weapon ? weapon->ItemId : "characterxp")};
+}
+
+void UpgradeScreen::Show() {
+  UIScreen::Show();
+  Init();
+  UpgradeCharacterStats();
+  PopulateWeaponUpgradeElements();
+  scrolling->SetNormalizedPosition({0, 1});
+}
+
+void UpgradeScreen::Init() {
+  if (!std::exchange(isInitialized, true))
+    playerAttribute->clicked.Add(this, [this] { ShowUpgradePopup({}); });
+}
+
+void UpgradeScreen::UpgradeCharacterStats() {
+  const UpgradeStep step = StepOf(nullptr);
+  const std::string tokens = step.isTop ? "MAX" : fmt::format("{}/{}", step.tokens, step.tokensNeeded);
+  _playerElement.LVL->text = fmt::format("Lvl {}", step.level);
+  _playerElement.Certs->text = tokens;
+  _playerElement.Price->text = step.isTop ? "-" : std::to_string(step.price);
+  tokenProgress->Init(step.isTop || step.HasTokens() ? 1 : float(step.tokens) / float(step.tokensNeeded),
+                      tokens);
+}
+
+void UpgradeScreen::PopulateWeaponUpgradeElements() {
+  const std::vector<CatalogItem> catalogue = RequireService<UpgradeHandler>().GetWeaponsCatalogue();
+  while (upgrades.size() < catalogue.size()) {
+    upgrades.emplace_back(Instantiate(upgradeElement, weaponsContainer.Get()).GetComponent<UpgradeElement>());
+  }
+  int owned = 0;
+  for (size_t i = 0; i < catalogue.size(); ++i) {
+    UpgradeElement& tile = *upgrades[i];
+    if (const ItemInstance* weapon = BackendExtensions::GetItemInstance(catalogue[i])) {
+      tile.SetElementStats(*weapon, StepOf(weapon),
+                           [this](const ItemInstance& tapped) { ShowUpgradePopup(tapped); });
+      tile.Object().SetSiblingIndex(owned++);
+    } else {
+      tile.SetElementClosed(catalogue[i]);
+    }
+  }
+}
+
+void UpgradeScreen::ShowUpgradePopup(std::optional<ItemInstance> itemInstance) {
+  UIPopup* popup = UIPopup::GetPopup("UpgradePopup");
+  if (!popup) return;
+  popup->Show();
+  UpgradePopup& contents = *popup->GetComponent<UpgradePopup>();
+  contents.Init(*this);
+  contents.Display(std::move(itemInstance));
+}
+
+} // namespace Ferrowin
