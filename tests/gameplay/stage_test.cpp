@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
+#include "engine/assets/resources.h"
 #include "engine/physics/physics.h"
 #include "gameplay/levels/level_manager.h"
 
@@ -63,7 +65,10 @@ bool StageTest::AwaitShells() {
 }
 
 void StageTest::Picture(const std::string& name) const {
-  if (driver.Options().draw) DrawingTest::SavePicture(name);
+  if (!driver.Options().draw) return;
+  const std::filesystem::path folder = Resources::PathOf("../pictures");
+  std::filesystem::create_directories(folder);
+  driver.SavePicture(folder / (name + ".png"));
 }
 
 bool StageTest::IsGround(Vec2 point) {

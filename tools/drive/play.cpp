@@ -83,8 +83,9 @@ Vec2 Aim(Driver& driver, float degrees) {
   // An aim begun in front of the hero points at the finger; the hero faces the middle of the stage.
   if (!Input::Pointer().held) {
     driver.Press(FingerFor(FWGame::current && FWGame::current->hero->Object().Position().x > 0 ? 170 : 10));
-    driver.RunFor(RequireService<TimeConfig>().aimTapDelay);
-    driver.Step(); // the side counts as the aim begins, not as the finger goes down
+    // The side counts as the aim begins, not as the finger goes down.
+    driver.RunUntil([] { return CarriedWeapon() && CarriedWeapon()->IsAiming(); },
+                    RequireService<TimeConfig>().aimTapDelay + 0.5);
   }
   const double end = Time::RealNow() + kAimSeconds;
   do {

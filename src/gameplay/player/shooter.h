@@ -39,6 +39,7 @@ class Shooter : public Component {
   const std::string& WeaponID() const { return _weaponID; }
   /// Whether a press now could become an aim.
   bool CanAim() const;
+  bool IsAiming() const { return _aimBegun; }
   /// The hero's reference point, in pixels.
   Vec2 HeroPoint() const;
   /// The whole of the last predicted flight, of which the dots show the start.
