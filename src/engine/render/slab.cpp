@@ -83,13 +83,11 @@ void Slab::DrawRim(DrawList& list, const Mat4& toWorld, const View& view, float 
       list.Quad(corner(edge.from, edge.fromMitre, one), corner(edge.to, edge.toMitre, one),
                 corner(edge.to, edge.toMitre, other), corner(edge.from, edge.fromMitre, other));
     };
-    if (edge.Faces(localEye) && depth > 0) {
-      strip({-width / 2, -kRimLift}, {0, -kRimLift});
-      strip({0, depth}, {width, depth});
-    } else {
-      strip({-width / 2, -kRimLift}, {width / 2, -kRimLift});
-      if (depth > 0) strip({width / 2, -kRimLift}, {width, depth});
-    }
+    const bool showsWall = depth > 0 && edge.Faces(localEye);
+    strip({-width * 0.7f, -kRimLift}, {showsWall ? 0 : width * 0.4f, -kRimLift});
+    if (depth == 0) continue;
+    strip({0, depth}, {width, depth});
+    if (!showsWall) strip({width * 0.4f, -kRimLift}, {width, depth});
   }
 }
 

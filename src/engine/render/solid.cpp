@@ -113,8 +113,9 @@ class Shaper {
 
   std::vector<Vec2> AuthoredPoints(bool closed) const {
     std::vector<Vec2> curve = solid.points;
-    const int passes = !solid.smooth ? 0 : pixelsPerUnit > 100 ? 3 : 2;
-    for (int i = 0; i < passes; ++i) curve = CutCorners(curve, closed);
+    if (!solid.smooth) return curve;
+    const bool isLarge = glm::distance(curve[0], curve[curve.size() / 2]) * pixelsPerUnit > 60;
+    for (int pass = isLarge ? 3 : 2; pass > 0; --pass) curve = CutCorners(curve, closed);
     return curve;
   }
 
