@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/base/insertion_sort.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/pointer_handlers.h"
@@ -44,7 +45,7 @@ const std::vector<Item>& BackToFront() {
   for (Canvas* canvas : Canvas::Running()) {
     if (canvas->IsRoot()) Collect(canvas->Object(), {}, items);
   }
-  std::ranges::stable_sort(items, {}, [](const Item& item) { return item.state.sortingOrder; });
+  InsertionSort(items, [](const Item& item) { return item.state.sortingOrder; });
   return items;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/insertion_sort.h"
 #include "engine/physics/joint2d.h"
 #include "engine/physics/physics.h"
 
@@ -116,13 +117,13 @@ void PhysicsWorld::Step(float seconds) {
 // Parents go first, since moving one moves its children. A body that is neither dynamic nor moving by itself
 // is left to be carried.
 void PhysicsWorld::MoveObjects() {
-  std::vector<std::pair<int, Rigidbody2D*>> movers;
+  movers.clear();
   for (Rigidbody2D* body : bodies) {
     if (body->type == BodyType::Dynamic || body->current != body->previous) {
       movers.emplace_back(DepthOf(body->Object()), body);
     }
   }
-  std::ranges::stable_sort(movers, {}, &std::pair<int, Rigidbody2D*>::first);
+  InsertionSort(movers, &std::pair<int, Rigidbody2D*>::first);
   for (const auto& [depth, body] : movers) body->MoveObject();
 }
 

@@ -96,6 +96,7 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter, b2DestructionList
   std::map<PairKey, Touch> touches;
   std::set<PairKey> overlaps;
   std::vector<Notice> notices;
+  std::vector<std::pair<int, Rigidbody2D*>> movers; // by depth; kept between steps for its memory
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/base/insertion_sort.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/registry.h"
@@ -23,12 +24,7 @@ Camera* Camera::Main() {
 }
 
 std::span<Camera* const> Camera::InDrawingOrder() {
-  // An insertion sort: stable without a buffer, and the list is nearly always in order already.
-  for (auto next = runningCameras.begin(); next != runningCameras.end(); ++next) {
-    const auto place =
-        std::ranges::upper_bound(runningCameras.begin(), next, (*next)->depth, {}, &Camera::depth);
-    std::rotate(place, next, next + 1);
-  }
+  InsertionSort(runningCameras, &Camera::depth);
   return runningCameras;
 }
 
