@@ -18,8 +18,8 @@ class StageTest : public LoggedTest {
       {from: hero, at: [-6, 0]},)";
   /// A guard out of harm's way, so that the stage is not won when the others die.
   static constexpr const char* kLookout = R"(
-      {from: terrain/rock, outline: [[-9, 9], [-7, 9], [-7, 8], [-9, 8]]},
-      {from: enemy/guard, name: Lookout, at: [-8, 9]},)";
+      {from: terrain/rock, outline: [[7, -13], [9, -13], [9, -14], [7, -14]]},
+      {from: enemy/guard, name: Lookout, at: [8, -13]},)";
 
   explicit StageTest(int fps = 60);
 

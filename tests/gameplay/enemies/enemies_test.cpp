@@ -55,6 +55,9 @@ TEST_F(EnemyTest, ACharacterDiesOnceAndNotAtAllWhileItCannot) {
   guard.Damage();
   guard.Damage();
   EXPECT_EQ(deaths, 1);
+  driver.RunFor(1.2);
+  Picture("enemy_toppled");
+  EXPECT_LT(Find("Guard/Figure/torso/head").ToWorld({0, 0.44f, 0}).y, 1) << "it collapses without a push";
 }
 
 TEST_F(EnemyTest, WhoeverFallsOffTheStageDies) {

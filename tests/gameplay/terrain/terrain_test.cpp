@@ -23,12 +23,12 @@ TEST_F(TerrainTest, TheHeaviestPieceOfFixedGroundStaysAndAllPiecesOfFallingGroun
 }
 
 TEST_F(TerrainTest, AShotThroughAThinNeckBringsTheLedgeAndItsGuardDown) {
-  StartOnField(
-      R"({from: terrain/grass, outline: [[9, 0.1], [9, 7], [1, 7], [1, 6], [7, 6], [7, 0.1]]}, {from: enemy/guard, at: [2, 7]})");
-  Shoot(44);
-  driver.RunFor(0.8);
-  Slicer::CutCircle({6, 6.5f}, 1);
-  driver.RunFor(0.7);
+  Start(
+      R"({from: terrain/grass, outline: [[-9, -4], [1, -4], [1, 7], [6, 7], [6, 8], [-1, 8], [-1, 7], [0, 7], [0, 0.5], [-9, 0.5]]},
+           {from: hero, at: [-6, 0.5]}, {from: enemy/guard, at: [5, 8]})");
+  Shoot(25);
+  ASSERT_TRUE(AwaitShells());
+  driver.RunFor(0.6);
   Picture("terrain_piece_falling");
   EXPECT_TRUE(AwaitDeath("Guard"));
 }
