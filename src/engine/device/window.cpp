@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kNarrowestAspect = 9.f / 16;
+constexpr float kNarrowestAspect = 9.f / 20;
 constexpr float kWidestAspect = 3.f / 4;
 constexpr int kTitleBarAllowance = 48;
 

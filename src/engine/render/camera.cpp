@@ -11,6 +11,9 @@
 namespace Engine {
 namespace {
 
+// A narrower screen sees as much across as one of this shape, and more above and below.
+constexpr float kDesignAspect = 9.f / 16;
+
 std::vector<Camera*> runningCameras;
 
 } // namespace
@@ -41,8 +44,8 @@ Vec2i Camera::PixelSize() const { return targetTexture ? targetTexture->Size() :
 
 Vec2 Camera::HalfExtent(float distance) const {
   const Vec2 pixels = PixelSize();
-  return pixels / pixels.y *
-         (orthographic ? orthographicSize : distance * std::tan(Radians(fieldOfView / 2)));
+  const float span = targetTexture ? pixels.y : std::min(pixels.y, pixels.x / kDesignAspect);
+  return pixels / span * (orthographic ? orthographicSize : distance * std::tan(Radians(fieldOfView / 2)));
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {

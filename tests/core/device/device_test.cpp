@@ -75,7 +75,7 @@ TEST_F(Device, TheIntroHandsOverWhenItEndsOrAtTheLatestAfterFiveSeconds) {
     const Ref<SceneObject> splash =
         Load("{SplashScreen: {videoPlayer: ., sceneToLoad: 0}, VideoPlayer: {" + video + "}}");
     const double start = Time::Now();
-    DestroyNow(Scenes::FindObject("Splash") ? Find("Splash") : SceneObject::Create());
+    if (SceneObject* shipped = Scenes::FindObject("Splash")) DestroyNow(*shipped); // the last row loaded it
     ASSERT_TRUE(RunUntil([&] { return !splash; }));
     EXPECT_NEAR(Time::Now() - start, seconds, 0.08) << video;
   }
