@@ -114,6 +114,16 @@ void Solve(Driver& driver, float offset) {
   driver.Await("the win screen", [] { return StateSays("screen", "win"); });
 }
 
+void Claim(Driver& driver) {
+  // Buttons slide into place, so each is given a moment.
+  driver.Await("the win screen's buttons",
+               [] { return StateSays("buttons", "Claim") || StateSays("buttons", "Menu"); });
+  driver.RunFor(1);
+  if (!StateSays("buttons", "Claim")) return;
+  driver.Tap(Reach("Claim"));
+  Claim(driver);
+}
+
 void Play(Driver& driver, int episode, int mission, int stage) {
   AwaitStartUp(driver);
   AwaitNewStage(driver, [=] { Bus().Send(OnLevelPlayRequest{episode, mission}); });

@@ -25,8 +25,11 @@ Vec2 Aim(Driver& driver, float degrees);
 void Shoot(Driver& driver, float degrees);
 /// Begins, waits until the stage is `age` seconds old, and shoots.
 void ShootAt(Driver& driver, float degrees, double age);
-/// Plays the recorded solutions of this stage and the mission's later ones, `offset` degrees off, up to the win screen.
+/// Plays the recorded solutions of this stage and the mission's later ones, `offset` degrees off, up to the
+/// win screen.
 void Solve(Driver& driver, float offset = 0);
+/// Sits through the win screen, claiming its box if there is one, until its last buttons are there.
+void Claim(Driver& driver);
 
 /// Sends the play request, and skips to `stage`.
 void Play(Driver& driver, int episode, int mission, int stage = 0);

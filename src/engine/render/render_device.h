@@ -42,6 +42,9 @@ class RenderDevice {
   virtual ~RenderDevice() = default;
 
   virtual GraphicsApi Api() const = 0;
+  /// Whether a read-back is better requested than waited for. On OpenGL ES it is not, and the null device
+  /// must make the game take the same number of frames.
+  virtual bool PrefersRequestedReadBack() const { return false; }
 
   /// The texture starts transparent. Throws `std::runtime_error` if the device can't make it.
   virtual TextureId CreateTexture(Vec2i size, TextureFormat format) = 0;

@@ -49,7 +49,8 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
-  if (newParent == parent || dying) return;
+  // A tree that is being destroyed neither gives up nor takes in objects.
+  if (newParent == parent || dying || (newParent && newParent->dying)) return;
   if (newParent && newParent->IsSelfOrBelow(*this))
     throw std::logic_error(Path() + " can't be its own ancestor");
 

@@ -36,7 +36,7 @@ void SpriteShapeToSprite::InitConversion(std::function<void()> callback, Camera&
 
 Routine SpriteShapeToSprite::TakePicture() {
   co_await EndOfFrame();
-  if (Graphics::Api() == GraphicsApi::OpenGLES3) co_return Develop(renderTexture->ReadPixels());
+  if (!Graphics::Device()->PrefersRequestedReadBack()) co_return Develop(renderTexture->ReadPixels());
   renderTexture->RequestReadBack(this, [this](std::optional<Image> picture) {
     if (!picture) Log::Info("GPU readback error detected.");
     Develop(picture ? *std::move(picture) : renderTexture->ReadPixels());

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+
+#include "drive/play.h"
+#include "drive/script.h"
+#include "drive/state.h"
+#include "support/scene_test.h"
+
+namespace Ferrowin {
+
+/// The real game from its intro, played by pointer, on a data folder that outlives a run.
+class GameTest : public LoggedTest {
+ protected:
+  /// One run to a process, since the bus and the registry are process-wide.
+  void StartGame(int fps = 60) {
+    driver.emplace(Drive::DriverOptions{.launch = {.dataFolder = folder.Path()}, .fps = fps});
+  }
+
+  /// Plays `play` in a process of its own and quits there, so that this one can start the game again.
+  void InAnEarlierRun(const std::function<void()>& play) {
+    const auto run = [&] {
+      StartGame();
+      const bool finished = Log::Guarded(play);
+      driver.reset();
+      std::_Exit(finished && !HasFailure() && Log::ErrorCount() == 0 ? 0 : 1);
+    };
+    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+  }
+
+  /// Runs drive commands, separated by semicolons.
+  void Do(std::string script) {
+    if (!driver) StartGame();
+    std::ranges::replace(script, ';', '\n');
+    Drive::RunScript(*driver, script);
+  }
+
+  static int64_t Count(std::string_view stateKey) { return Drive::State(stateKey).AsInt(); }
+  static bool Shows(std::string_view path) { return Scenes::FindObject(path) != nullptr; }
+
+  DataFolder::Temporary folder;
+  std::optional<Drive::Driver> driver;
+};
+
+} // namespace Ferrowin

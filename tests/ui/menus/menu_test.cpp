@@ -1,0 +1,178 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "backend/client/play_fab_backend.h"
+#include "backend/data/tutorial_config.h"
+#include "backend/economy/inventory.h"
+#include "core/save/use_from_save.h"
+#include "drive/targets.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/rect_transform.h"
+#include "gameplay/enemies/character.h"
+#include "gameplay/levels/fw_game.h"
+#include "support/game_test.h"
+#include "ui/menus/shop/player_shop_preview.h"
+
+namespace Ferrowin {
+namespace {
+
+class Menu : public GameTest {
+ protected:
+  /// Three missions, which bring two boxes, and the daily reward, which brings a third.
+  void ArriveWithBoxes() {
+    Do("solve; claim; tap NextLevel; until mission 1; solve; claim; tap NextLevel; until mission 2; solve; "
+       "claim; tap Menu");
+    Do("until popup DailyRewardPopup; until buttons Collect; tap Collect; wait 0.5");
+  }
+  void StartBox(const char* slot) { Do(fmt::format("drag CommonPool {}; wait 1", slot)); }
+  void OpenBox(const char* slot) {
+    Do(fmt::format("tap {}/Open; until buttons Back; wait 1; tap Back; wait 0.5", slot));
+  }
+  /// Opens both common boxes, which hold tokens enough for a weapon and for the hero.
+  void ArriveWithTokens() {
+    ArriveWithBoxes();
+    Do("tap BoxesTab; wait 0.5");
+    StartBox("Slot1");
+    StartBox("Slot3");
+    OpenBox("Slot3");
+    Do("skip 600; wait 1.5");
+    EXPECT_EQ(TextOf("Slot1/Filled/Open/Row/Caption"), "OPEN");
+    EXPECT_EQ(TextOf("BoxTimer"), "READY TO OPEN");
+    EXPECT_FALSE(Shows("Slot3/Filled")) << "a box opened with gems must not come back as ready";
+    OpenBox("Slot1");
+  }
+
+  static std::string UpgradableWeapon() {
+    return Drive::StateSays("buttons", "bazooka") ? "bazooka" : "grenade";
+  }
+  static std::string TextOf(const char* path) { return SceneTest::Find<Label>(path).text; }
+  static PlayFabBackend& Backend() { return RequireService<PlayFabBackend>(); }
+  static int WeaponRanks() {
+    int ranks = 0;
+    for (const ItemInstance& weapon : Backend().GetInventoryItemsByClass(ItemClass::Weapon))
+      ranks += Backend().GetItemRank(weapon.ItemInstanceId);
+    return ranks;
+  }
+
+  /// Changes the account without the client's knowing.
+  void Tamper(const char* sql) {
+    SQLite::Database(folder.Path() + "/title.db", SQLite::OPEN_READWRITE, 2000).exec(sql);
+  }
+};
+
+TEST_F(Menu, WhatIsWonBoughtAndUpgradedIsKeptOverARestart) {
+  InAnEarlierRun([this] {
+    ArriveWithTokens();
+    Do("tap UpgradesTab; wait 0.5; tap " + UpgradableWeapon() +
+       "; wait 0.5; tap BuyUpgrade; tap ReRoll; tap Accept; wait 1");
+    Do("expect popup none; tap UpgradeHero; wait 0.5; tap BuyUpgrade; tap Accept; wait 1; expect popup none");
+    Do("tap Coins; wait 0.5; tap brix_farmer_head; wait 0.5; tap BuyPart; wait 1; expect popup none; expect "
+       "timeScale 1");
+    EXPECT_TRUE(Shows("brix_farmer_head/Worn"));
+    EXPECT_EQ(TextOf("Coins/counter/Amount"), std::to_string(Count("coins")));
+  });
+
+  Do("until scene MainMenu; expect stars 9; until buttons Missions");
+  EXPECT_EQ(WeaponRanks(), 1);
+  EXPECT_EQ(Backend().GetCharacterAttribute("rank"), 1);
+  EXPECT_EQ(Backend().GetInventoryItemsByClass(ItemClass::Weapon).size(), 2u);
+  Do("tap Missions; until buttons Hint; wait 0.5; tap Hint; wait 0.5; tap Mission1-1; until scene Game; "
+     "begin");
+  const SceneObject& hero = FWGame::current->hero->Object();
+  EXPECT_TRUE(hero.FindBelow("brix_farmer_head")->IsActive());
+  EXPECT_FALSE(hero.FindBelow("brix_basic_head")->IsActive());
+}
+
+TEST_F(Menu, ARefusedRequestChangesNoBalanceAndLeavesItsScreenUsable) {
+  ArriveWithTokens();
+  const std::string balances =
+      fmt::format("expect coins {}; expect gems {}; ", Count("coins"), Count("gems"));
+  Tamper("UPDATE counts SET amount = 0 WHERE kind = 'balance'");
+  ExpectError("Insufficient funds");
+
+  Do("tap UpgradesTab; wait 0.5");
+  for (const std::string& item : {UpgradableWeapon(), std::string("UpgradeHero")}) {
+    Do("tap " + item + "; wait 0.5; tap BuyUpgrade; tap Accept; wait 1; " + balances +
+       "expect buttons BuyUpgrade; tap Close; wait 0.5");
+  }
+  Do("tap ShopTab; wait 0.5; tap brix_farmer_head; wait 0.5; tap BuyPart; wait 1; " + balances +
+     "expect buttons BuyPart");
+  // The dearest hat is beyond the purse: "Get funds" only closes the popup, and the hat comes off again.
+  Do("tap PreviousPart; tap PreviousPart; tap BuyPart; wait 0.5; expect popup none; " + balances);
+  EXPECT_TRUE(Shows("brix_basic_head/Worn"));
+  EXPECT_TRUE(SceneTest::Find("WardrobeStand").FindBelow("brix_basic_head")->IsActive());
+}
+
+TEST_F(Menu, ABoxThatCannotBeStartedOrOpenedStaysWhereItWas) {
+  ArriveWithBoxes();
+  Do("tap BoxShortcut; wait 0.5");
+  StartBox("Slot1");
+  const std::string inPool = TextOf("CommonPool/image/Count");
+  const int64_t gems = Count("gems");
+  Tamper(
+      "UPDATE counts SET amount = 0 WHERE kind = 'balance'; DELETE FROM items WHERE item LIKE 'box%' AND "
+      "unlocks_at = 0");
+
+  Do("tap Slot1/Open; wait 1; expect buttons Open");
+  StartBox("Slot2");
+  EXPECT_TRUE(Shows("Slot1/Filled") && !Shows("Slot2/Filled"));
+  EXPECT_EQ(TextOf("CommonPool/image/Count"), inPool);
+  EXPECT_EQ(Count("gems"), gems);
+}
+
+TEST_F(Menu, ASecondAcceptBeforeTheReplyBuysNothing) {
+  ArriveWithBoxes();
+  Tamper("INSERT OR REPLACE INTO counts SELECT id, 'token', 'characterxp', 50 FROM accounts");
+  Backend().GetUserReadOnlyData();
+  Do("wait 0.1; tap UpgradesTab; wait 0.5; tap UpgradeHero; wait 0.5; tap BuyUpgrade");
+  for (int tap = 0; tap < 2; ++tap) SceneTest::Find<Button>("Accept").Click();
+  Do("wait 1");
+  EXPECT_EQ(Backend().GetCharacterAttribute("rank"), 1);
+}
+
+TEST_F(Menu, RepliesThatArriveAfterTheMenuIsGoneAreHarmless) {
+  ArriveWithTokens();
+  const auto clickAndLeave = [this](const char* button) {
+    SceneTest::Find<Button>(button).Click();
+    for (SceneObject* root : std::vector(Scenes::Roots())) {
+      if (root->name == "Menu" || root->name == "PopupCanvas") DestroyNow(*root);
+    }
+    Do("play 0 0; begin; menu; wait 1");
+  };
+  Do("tap UpgradesTab; wait 0.5; tap UpgradeHero; wait 0.5; tap BuyUpgrade");
+  clickAndLeave("Accept");
+  Do("tap ShopTab; wait 0.5; tap brix_farmer_head; wait 0.5");
+  clickAndLeave("BuyPart");
+  Do("tap BoxesTab; wait 0.5; drag CommonPool Slot1; drag RarePool Slot1; drag EpicPool Slot1; drag "
+     "LegendaryPool Slot1; wait 1");
+  clickAndLeave("Slot1/Filled/Open");
+
+  EXPECT_EQ(Backend().GetCharacterAttribute("rank"), 1);
+  EXPECT_TRUE(Backend().GetItemById("brix_farmer_head"));
+  EXPECT_FALSE(Backend().HasLootBoxes());
+}
+
+TEST_F(Menu, WearingAPartKeepsOtherChangesToTheRecord) {
+  Do("menu; wait 1; tap ShopTab; wait 0.5");
+  auto [inventory, save] = UseFromSave<Inventory>();
+  inventory->money = 77;
+  save(*inventory);
+  Do("tap brix_basic_head");
+  EXPECT_EQ(UseFromSave<Inventory>().record->money, 77);
+}
+
+TEST_F(Menu, HintsStopAtTheLastPageAndASwipeTurnsTheHero) {
+  Do("begin");
+  RequireService<TutorialConfig>().infoPanels.resize(2);
+  Do("menu; wait 1; tap NextHint; wait 1");
+  EXPECT_FALSE(Drive::StateSays("buttons", "NextHint"));
+  Do("tap PreviousHint; wait 1; expect buttons NextHint");
+  EXPECT_EQ(SceneTest::Find<RectTransform>("Strip").AnchoredPosition().x, 0);
+
+  Do("drag 240 500 336 500");
+  EXPECT_NEAR(EulerAngles(SceneTest::Find("HomeStand/Model").Rotation()).y, 290, 5)
+      << "a sixth of the screen";
+}
+
+} // namespace
+} // namespace Ferrowin
