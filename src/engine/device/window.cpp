@@ -46,6 +46,8 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 
 Window::Video::Video(bool offscreen) {
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Through EGL a missing driver is an error to report; through GLX it ends the process.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("can't open the display");
 
   // Finding no display, SDL falls back to drawing where nobody can see it.
