@@ -65,7 +65,7 @@ Window::Window(const WindowOptions& options)
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext),
       maxPictureHeight(options.maxPictureHeight) {
   if (!context) Fail("OpenGL ES 3 is not available");
-  synchronised = !options.offscreen && SDL_GL_SetSwapInterval(1) == 0;
+  if (!options.offscreen) SDL_GL_SetSwapInterval(1);
 }
 
 Vec2 Window::PixelSize() const {

@@ -30,8 +30,6 @@ class Window {
   /// From the coordinates of window events, which start at the top left, to screen pixels.
   Vec2 ToScreen(Vec2 windowPoint) const;
 
-  /// Whether `Swap` waits for the display.
-  bool IsSynchronised() const { return synchronised; }
   void Swap();
 
   void SetMaxPictureHeight(int height) { maxPictureHeight = height; }
@@ -51,7 +49,6 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(void*)> context;
   int maxPictureHeight;
-  bool synchronised = false;
 };
 
 } // namespace Engine
