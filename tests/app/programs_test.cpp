@@ -64,14 +64,16 @@ TEST_F(Programs, AFailedLineIsReportedWithTheState) {
 }
 
 TEST_F(Programs, ARunRepeatsExactlyWhetherOrNotItIsDrawn) {
-  const auto finalState = [this](const std::string& options) {
-    return Run("printf 'begin\\nmonkey 40\\nstate' | $build/ferrowin-drive " + options + " - 2>/dev/null")
+  const auto states = [this](const std::string& options) {
+    return Run("printf 'begin\\nshoot 12\\nwait 1\\nstate\\nmonkey 4\\nstate\\nmonkey 4\\nstate' | "
+               "$build/ferrowin-drive " +
+               options + " - 2>/dev/null")
         .output;
   };
-  const std::string first = finalState("--seed 7");
+  const std::string first = states("--seed 7");
   EXPECT_THAT(first, HasSubstr("hash"));
-  EXPECT_EQ(finalState("--seed 7 --draw"), first);
-  EXPECT_NE(finalState("--seed 8"), first);
+  EXPECT_EQ(states("--seed 7 --draw"), first);
+  EXPECT_NE(states("--seed 8"), first);
 }
 
 TEST_F(Programs, ASignalEndsTheGameCleanlyEvenWithoutSound) {

@@ -1,0 +1,94 @@
+#include "drive/sweep.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "gameplay/enemies/base_boss.h"
+#include "gameplay/enemies/character.h"
+#include "gameplay/levels/fw_game.h"
+#include "gameplay/levels/level_manager.h"
+#include "gameplay/levels/stage_solution.h"
+#include "support/game_test.h"
+
+namespace Ferrowin {
+namespace {
+
+constexpr int kEpisodes = 3;
+constexpr int kMissions = 10;
+
+struct WholeCampaign : GameTest, testing::WithParamInterface<float> {};
+INSTANTIATE_TEST_SUITE_P(DegreesOff, WholeCampaign, testing::Values(0.f, -0.5f, 0.5f));
+
+TEST_P(WholeCampaign, ANewAccountPlaysToNinetyStars) {
+  for (int level = 0; level < kEpisodes * kMissions; ++level) {
+    if (level > 0) Do("tap NextLevel");
+    Do(fmt::format("until screen main; expect episode {}; expect mission {}", level / kMissions,
+                   level % kMissions));
+    Do(fmt::format("solve {}; claim; expect stars {}", GetParam(), 3 * (level + 1)));
+  }
+  Do("tap Menu; until scene MainMenu; expect errors 0");
+}
+
+class EveryStage : public GameTest, public testing::WithParamInterface<int> {
+ protected:
+  /// Calls `check` with each stage of the episode freshly begun.
+  void ForEachStage(const std::function<void(Drive::StageAddress)>& check) {
+    Do("begin");
+    for (int mission = 0; mission < kMissions; ++mission) {
+      for (int stage = 0;
+           stage < LevelManager::instance->episodes.at(GetParam())->GetStagesCountInMission(mission);
+           ++stage) {
+        Do(fmt::format("play {} {} {}; begin", GetParam(), mission, stage));
+        SCOPED_TRACE(FWGame::current->Object().name);
+        check({GetParam(), mission, stage});
+      }
+    }
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Episode, EveryStage, testing::Range(0, kEpisodes));
+
+TEST_P(EveryStage, StaysAsAuthoredWhenLeftAlone) {
+  ForEachStage([this](Drive::StageAddress) {
+    FWGame& stage = *FWGame::current;
+    for (BaseBoss* boss : stage.GetComponentsInChildren<BaseBoss>()) boss->SetEnabled(false);
+    // What is meant to move may do so, but nothing may tip over, drop or disappear.
+    std::vector<std::tuple<Ref<SceneObject>, Vec3, float>> bodies;
+    for (const Rigidbody2D* body : stage.GetComponentsInChildren<Rigidbody2D>()) {
+      if (!body->GetComponentInParent<Character>())
+        bodies.emplace_back(body->Object(), body->Object().Right(), body->Object().Position().y);
+    }
+    Do("wait 30");
+    EXPECT_TRUE(stage.hero->Alive());
+    EXPECT_EQ(stage.EnemiesAlive(), stage.EnemyCount());
+    EXPECT_EQ(stage.props, 0);
+    for (const auto& [object, right, height] : bodies) {
+      ASSERT_TRUE(object);
+      const bool travels = object->Parent() && object->Parent()->name == "moving_block";
+      EXPECT_GT(glm::dot(object->Right(), right), 0.98f) << object->Path();
+      EXPECT_TRUE(travels || object->Position().y > height - 0.3f) << object->Path();
+    }
+  });
+}
+
+TEST_P(EveryStage, ShowsItsCharactersClearOfTheHud) {
+  ForEachStage([this](Drive::StageAddress) {
+    Do("wait 1");
+    const Vec2 screen = Graphics::ScreenSize();
+    const Rect clear{screen * Vec2(0.04f, 0.14f), screen * Vec2(0.96f, 0.84f)};
+    for (const Vec3 point : FWGame::current->FocusPoints()) {
+      EXPECT_TRUE(clear.Contains(Camera::Main()->WorldToScreenPoint(point))) << point.x << ", " << point.y;
+    }
+  });
+}
+
+TEST_P(EveryStage, HasAWindowWideEnoughForAFinger) {
+  ForEachStage([this](Drive::StageAddress address) {
+    const float middle = Drive::RecordedSolution().angle;
+    const float reach = address.episode == 0 && address.mission < 3 ? 2.5f : 0.75f;
+    for (const float part : {-1.f, -0.33f, 0.33f, 1.f}) {
+      EXPECT_TRUE(Drive::OneShotWins(*driver, address, middle + part * reach, {})) << middle + part * reach;
+    }
+  });
+}
+
+} // namespace
+} // namespace Ferrowin
