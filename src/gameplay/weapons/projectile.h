@@ -38,6 +38,7 @@ class Projectile : public Component, public ContactListener {
   Kind& SpawnCopy(Vec2 velocity) const {
     Kind& copy =
         *Instantiate(Object(), Object().Position(), Object().Rotation()).template GetComponent<Kind>();
+    copy.Object().SetActive(true); // this one may be switched off inside a portal
     copy.rigidBody->SetVelocity(velocity);
     return copy;
   }
