@@ -147,7 +147,8 @@ void Shooter::Aim(Vec2 pointer) {
   SetDir(dir);
   player->DirectionPose(dir);
   pathLength = CalculatePathLength();
-  if (pathLength > 1) UpdateBallisticsPath(pathLength);
+  // With the muzzle in the ground there is no path, and the last one would lie about the shot.
+  pathLength > 1 ? UpdateBallisticsPath(pathLength) : DisableTrajectory();
 }
 
 void Shooter::Release(Vec2 pointer) {
