@@ -74,7 +74,7 @@ TEST_P(EveryStage, ShowsItsCharactersClearOfTheHud) {
     Do("wait 1");
     const Vec2 screen = Graphics::ScreenSize();
     const Rect clear{screen * Vec2(0.04f, 0.14f), screen * Vec2(0.96f, 0.84f)};
-    for (const Vec3 point : FWGame::current->FocusPoints()) {
+    for (const Vec3& point : FWGame::current->FocusPoints()) {
       EXPECT_TRUE(clear.Contains(Camera::Main()->WorldToScreenPoint(point))) << point.x << ", " << point.y;
     }
   });
