@@ -13,9 +13,7 @@ namespace Ferrowin {
 class GameTest : public LoggedTest {
  protected:
   /// One run to a process, since the bus and the registry are process-wide.
-  void StartGame(int fps = 60) {
-    driver.emplace(Drive::DriverOptions{.launch = {.dataFolder = folder.Path()}, .fps = fps});
-  }
+  void StartGame() { driver.emplace(Drive::DriverOptions{.launch = {.dataFolder = folder.Path()}}); }
 
   /// Plays `play` in a process of its own and quits there, so that this one can start the game again.
   void InAnEarlierRun(const std::function<void()>& play) {

@@ -1,8 +1,8 @@
 #include "core/events/event_manager.h"
 
 #include <gmock/gmock.h>
-#include <malloc.h>
 
+#include "bench/allocations.h"
 #include "core/events/framework_events.h"
 #include "core/services/service_locator.h"
 
@@ -97,15 +97,17 @@ TEST_F(EventBus, AThrowingHandlerStopsThatSendOnly) {
   EXPECT_EQ(Send(), "A");
 }
 
-TEST_F(EventBus, ASendHoldsNoMemoryOfItsOwn) {
-  // Blocks this large bypass the allocator's caches, so a copy of the record or the handlers would show.
+TEST_F(EventBus, ASendAllocatesNothing) {
   const OnWeaponBought record{std::string(4000, 'x')};
-  size_t during = 0;
-  for (int i = 0; i < 50; ++i)
-    Bus().Connect<OnWeaponBought>(this, [&](const auto&) { during = mallinfo2().uordblks; });
-  const size_t before = mallinfo2().uordblks;
+  int heard = 0;
+  for (int i = 0; i < 50; ++i) Bus().Connect<OnWeaponBought>(this, [&](const auto&) { ++heard; });
+  Bus().Connect(FerrowinEvents::ON_LOSE, this, [&] { ++heard; });
+  const size_t before = Bench::AllocationCount();
   Bus().Send(record);
-  EXPECT_EQ(during, before);
+  Bus().SendEnum(FerrowinEvents::ON_LOSE);
+  Bus().SendEnum(FerrowinEvents::ON_HERO_DIED);
+  EXPECT_EQ(Bench::AllocationCount(), before);
+  EXPECT_EQ(heard, 51);
 }
 
 TEST_F(EventBus, TheFirstServiceStaysAndIsFoundUnderItsKeyAlone) {

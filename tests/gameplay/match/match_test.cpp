@@ -40,41 +40,6 @@ class Match : public GameTest, public Entity {
   std::vector<FerrowinEvents> outcomes;
 };
 
-struct MatchAtAnyRate : Match, testing::WithParamInterface<int> {
-  MatchAtAnyRate() { StartGame(GetParam()); }
-};
-INSTANTIATE_TEST_SUITE_P(FramesASecond, MatchAtAnyRate, testing::Values(30, 60, 144));
-
-TEST_P(MatchAtAnyRate, AWinIsRatedAndPaidInTheDatabase) {
-  Begin();
-  const int64_t coins = Count("coins");
-  Do("solve; until stars 3");
-  EXPECT_THAT(outcomes, ElementsAre(ON_LEVEL_RATE));
-  EXPECT_EQ(Stored("rating", "meadow_m01"), 3);
-  EXPECT_GT(Count("coins"), coins);
-  EXPECT_EQ(Stored("balance", "SC"), Count("coins"));
-}
-
-TEST_P(MatchAtAnyRate, AClearedStageGivesOneShotBack) {
-  Begin("play 0 2");
-  Do("shoot 135; until shells 1; until shells 0; solve; expect ammo 1");
-  EXPECT_EQ(outcomes.front(), ON_STAGE_CLEARED);
-  EXPECT_EQ(outcomes.back(), ON_LEVEL_RATE);
-}
-
-TEST_P(MatchAtAnyRate, AShotAtHisOwnFeetKillsTheHero) {
-  Begin();
-  Do("shoot -60; until hero dead; until screen death");
-  EXPECT_THAT(outcomes, ElementsAre(ON_LOSE));
-}
-
-TEST_P(MatchAtAnyRate, ThreeMissesRunOutOfShots) {
-  Begin();
-  Do("shoot 135; wait 1; shoot 135; wait 1; shoot 135; expect ammo 0; until screen ooa; expect running "
-     "false");
-  EXPECT_THAT(outcomes, ElementsAre(ON_OUT_OF_AMMO_LOSE));
-}
-
 TEST_F(Match, TheHerosDeathOverturnsAWinThatIsStillPlayingOut) {
   Begin();
   KillEnemies();

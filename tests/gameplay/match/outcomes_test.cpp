@@ -37,7 +37,7 @@ TEST_P(Outcome, AClearedStageGivesOneShotBack) {
          shoot 135
          until shells 1
          until shells 0
-         shoot 11
+         shoot 13
          until enemies 0
          expect ammo 1
          until screen stageclear
