@@ -28,9 +28,14 @@ void SceneObject::SetActive(bool value) {
 // The whole tree changes first, so that each hook sees the final state. A hook may change it again:
 // components compare with the present state when their turn comes.
 void SceneObject::RefreshActivity() {
-  std::vector<Component*> affected;
+  // The list is borrowed, so that switching something every frame allocates nothing; a nested change makes
+  // its own.
+  static std::vector<Component*> spare;
+  std::vector<Component*> affected = std::exchange(spare, {});
   SpreadActivity(affected);
   for (Component* component : affected) component->FollowState();
+  affected.clear();
+  spare = std::move(affected);
 }
 
 void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
