@@ -35,6 +35,8 @@
 #include "gameplay/terrain/terrain_shape_handler.h"
 #include "services/analytics/custom_game_analytics.h"
 #include "services/analytics/fw_analytics_handler.h"
+#include "ui/framework/appearing_ui_element.h"
+#include "ui/framework/canvas_manager.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/hud/callout_ui.h"
 #include "ui/menus/loot/daily_reward_popup.h"
@@ -46,6 +48,7 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr float kAutoSaveSeconds = 10;
 constexpr int kRefetchSeconds = 5;
+constexpr const char* kElementPool = "Test";
 
 /// Builds a `Service` and registers it as a `Key`.
 template <class Key, class Service = Key, class... Args>
@@ -77,6 +80,7 @@ void GameInitializer::OnCreate() {
 
 void GameInitializer::OnStart() {
   if (std::exchange(_initialized, true)) return;
+  if (_canvasManager) _canvasManager->Initialize();
   ReportProgress(0.1f, "Connecting to server");
   const PlayFabEnvironment environment{.Environment = PlayFabEnv::Production,
                                        .TitleId = Settings::Current().titleId};
@@ -141,6 +145,7 @@ Routine GameInitializer::InitializeGameDeferred() {
   Provide<ISoundManager, SoundManager>(*_eventManager, saveSystem, true);
   Provide<CustomGameAnalytics>(*_eventManager);
   RegisterConfigs();
+  BuildElementSpawner();
 
   ReportProgress(0.25f, "Loading Levels");
   co_await NextFrame();
@@ -175,7 +180,7 @@ void GameInitializer::BuildFramework(ISaveSystem& saveSystem) {
   auto& score = Provide<IScoreManager, ScoreManager>(bus, saveSystem);
   auto& progress = Provide<IProgressManager, ProgressManager>(bus, saveSystem);
   genericGameManager = std::make_unique<GenericGameManager>(bus, saveSystem, levelLoader, score, progress,
-                                                            nullptr, _genericGameConfig);
+                                                            _canvasManager, _genericGameConfig);
 }
 
 void GameInitializer::RegisterConfigs() {
@@ -183,6 +188,12 @@ void GameInitializer::RegisterConfigs() {
   RegisterService<SkinsConfig>(skinsConfig);
   RegisterService<PlayerConfig>(playerConfig);
   RegisterService<PowerupConfig>(powerupConfig);
+}
+
+void GameInitializer::BuildElementSpawner() {
+  if (!_textAppearTemplate || !_canvasManager) return;
+  Provide<IUIElementSpawner<AppearingUIElement>, GenericUIElementSpawner<AppearingUIElement>>(
+      _textAppearTemplate, _canvasManager->ControlledCanvas(), _canvasManager->SafeAreaForSpawnables(), kElementPool);
 }
 
 Routine GameInitializer::LoadLevels() {

@@ -4,12 +4,14 @@
 #include "backend/data/episode_config.h"
 #include "core/events/framework_events.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace Ferrowin {
 
 class CalloutGenerator;
 class CalloutsConfig;
 class CalloutUI;
+class CanvasManager;
 class FWGameConfig;
 class GameController;
 class GenericGameConfig;
@@ -51,6 +53,7 @@ class GameInitializer : public Component {
   void BuildManagers();
   void BuildFramework(ISaveSystem& saveSystem);
   void RegisterConfigs();
+  void BuildElementSpawner();
   Routine LoadLevels();
   void InitializePlugins(ISaveSystem& saveSystem);
   void InitLevelManager();
@@ -65,6 +68,8 @@ class GameInitializer : public Component {
 
   std::shared_ptr<GenericLevelsConfig> _genericLevelsConfig;
   std::shared_ptr<GenericGameConfig> _genericGameConfig;
+  Ref<CanvasManager> _canvasManager;
+  Template _textAppearTemplate;
   std::shared_ptr<CalloutsConfig> calloutsConfig;
   Ref<CalloutUI> calloutUI;
   Ref<UIController> uiController;
@@ -77,7 +82,7 @@ class GameInitializer : public Component {
   std::shared_ptr<SkinsConfig> skinsConfig;
   std::shared_ptr<PlayerConfig> playerConfig;
   std::shared_ptr<PowerupConfig> powerupConfig;
-  AUTHORED(GameInitializer, _genericLevelsConfig, _genericGameConfig, calloutsConfig, calloutUI, uiController,
+  AUTHORED(GameInitializer, _genericLevelsConfig, _genericGameConfig, _canvasManager, _textAppearTemplate, calloutsConfig, calloutUI, uiController,
            mainScreen, gameController, levelManagerLoader, timeConfig, fwGameConfig, weaponsConfig,
            skinsConfig, playerConfig, powerupConfig)
 

@@ -4,6 +4,7 @@
 
 #include "backend/client/backend_extensions.h"
 #include "backend/client/play_fab_backend.h"
+#include "backend/economy/inventory.h"
 #include "core/services/service_locator.h"
 #include "engine/scene/registry.h"
 
@@ -42,8 +43,16 @@ Weapon WeaponsConfig::GetOwnedWeaponById(const std::string& id) const {
 }
 
 std::vector<Weapon> WeaponsConfig::GetOwnedWeapons() const {
-  return WeaponsAmong(RequireService<PlayFabBackend>().UserInventory);
+  std::vector<Weapon> owned = WeaponsAmong(RequireService<PlayFabBackend>().UserInventory);
+  const std::vector<Weapon> catalogue = GetWeapons();
+  const Inventory inventory = UseFromSave<Inventory>().record.value_or(Inventory());
+  for (const std::string& id : inventory.ownedWeapons) {
+    if (IndexOf(owned, id) < 0 && IndexOf(catalogue, id) >= 0) owned.push_back(WithId(catalogue, id));
+  }
+  return owned;
 }
+
+bool WeaponsConfig::IsOwned(const std::string& id) const { return IndexOf(GetOwnedWeapons(), id) >= 0; }
 
 std::vector<Weapon> WeaponsConfig::GetWeapons() const {
   return WeaponsAmong(RequireService<PlayFabBackend>().CatalogItems);

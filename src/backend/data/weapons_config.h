@@ -5,7 +5,7 @@
 
 namespace Ferrowin {
 
-/// The weapons of the catalogue and of the player's inventory, as records.
+/// The weapons of the catalogue and of the player, as records. A weapon is owned once the title has granted it or the player record has bought it.
 class WeaponsConfig : public Asset {
  public:
   /// The weapon that every player has.
@@ -17,7 +17,9 @@ class WeaponsConfig : public Asset {
   /// The starting weapon stands in for one that is not owned.
   Weapon GetOwnedWeaponById(const std::string& id) const;
   int GetPriceById(const std::string& id) const { return GetWeaponById(id).price; }
+  /// Granted ones first, and each once.
   std::vector<Weapon> GetOwnedWeapons() const;
+  bool IsOwned(const std::string& id) const;
   std::vector<Weapon> GetWeapons() const;
   // By id; -1 when absent.
   int GetWeaponIndex(const Weapon& weapon) const;

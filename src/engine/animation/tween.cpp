@@ -44,6 +44,7 @@ struct TweenState {
   int pass = 0;
   bool nested = false;
   bool started = false;
+  bool paused = false;
   bool over = false;
 };
 
@@ -169,6 +170,10 @@ void Tween::Kill() const {
   Edit(state, [](TweenState& tween) { tween.over = true; });
 }
 
+void Tween::TogglePause() const {
+  Edit(state, [](TweenState& tween) { tween.paused = !tween.paused; });
+}
+
 Until Tween::Ended() const {
   return Until([tween = *this] { return !tween.IsPlaying(); });
 }
@@ -233,7 +238,7 @@ void Tweens::CompleteAll(Owner owner) {
 void Tweens::Update() {
   for (size_t i = 0; i < playing.size(); ++i) {
     TweenState& tween = *playing[i];
-    if (tween.nested || tween.madeInFrame == Time::FrameCount()) continue;
+    if (tween.nested || tween.paused || tween.madeInFrame == Time::FrameCount()) continue;
     const float delta = tween.realTime ? Time::RealDelta() : Time::Delta();
     // A stopped clock holds a tween before its start too, unless the tween takes no time at all.
     if (delta > 0 || tween.Duration() == 0) tween.Advance(tween.elapsed += delta, TweenState::Seek::Play);

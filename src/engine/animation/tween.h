@@ -42,6 +42,8 @@ class Tween {
   void Complete(bool withSequenceCallbacks = false) const;
   /// Stops where it is, with no callback.
   void Kill() const;
+  /// Holds it where it is, or lets it go on.
+  void TogglePause() const;
   /// `co_await tween.Ended()` resumes once it has completed or been killed.
   Until Ended() const;
 

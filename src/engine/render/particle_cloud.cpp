@@ -11,9 +11,11 @@ namespace {
 
 float Pick(Vec2 range) { return Random::Cosmetic().Range(range.x, range.y); }
 
+double Now(bool realTime) { return realTime ? Time::RealNow() : Time::Now(); }
+
 } // namespace
 
-bool ParticleCloud::Particle::IsGone() const { return Time::Now() >= birth + lifetime; }
+float ParticleCloud::Particle::Age() const { return float(Now(realTime) - birth); }
 
 Vec3 ParticleCloud::Particle::PositionAt(float age, const Emitter& emitter) const {
   const float travel = emitter.drag > 0 ? (1 - std::exp(-emitter.drag * age)) / emitter.drag : age;
@@ -41,14 +43,15 @@ ParticleCloud::Particle ParticleCloud::Spawn(const Emitter& emitter, const Mat4&
   const float heading = AngleOf(pose * Vec4(emitter.direction, 0)) + (across - 0.5f) * emitter.spread;
   const Vec2 way = DirectionOf(heading) * scale;
   const int colorCount = int(emitter.colors.size());
-  return {.birth = Time::Now() + Pick(emitter.delay),
+  return {.birth = Now(emitter.realTime) + Pick(emitter.delay),
           .lifetime = Pick(emitter.lifetime),
           .origin = TransformPoint(pose, emitter.at) + Vec3(way * Pick(emitter.offset), 0),
           .velocity = way * Pick(emitter.speed),
           .size = Pick(emitter.size) * scale,
           .angle = emitter.length > 0 ? heading : Pick({0, 360}),
           .spin = Pick(emitter.spin),
-          .color = colorCount ? emitter.colors[Random::Cosmetic().Range(0, colorCount)] : Color()};
+          .color = colorCount ? emitter.colors[Random::Cosmetic().Range(0, colorCount)] : Color(),
+ .realTime = emitter.realTime};
 }
 
 int ParticleCloud::Count() const {
@@ -63,7 +66,7 @@ Bounds ParticleCloud::WorldBounds() {
     const Emitter& emitter = (*emitters)[i];
     std::erase_if(particles[i], std::mem_fn(&Particle::IsGone));
     for (const Particle& particle : particles[i]) {
-      const Vec3 position = particle.PositionAt(float(std::max(Time::Now() - particle.birth, 0.0)), emitter);
+      const Vec3 position = particle.PositionAt(std::max(particle.Age(), 0.f), emitter);
       const Vec3 reach(Vec2(particle.size + emitter.length), 0);
       const Bounds one{position - reach, position + reach};
       all = all.value_or(one).Joined(one);
@@ -79,7 +82,7 @@ void ParticleCloud::Draw(DrawList& list, const View& view) {
     list.Use({.texture = sprite ? sprite->texture.get() : nullptr});
     const Rect uv = sprite ? sprite->Uv() : Rect();
     for (const Particle& particle : particles[i]) {
-      const float age = float(Time::Now() - particle.birth), life = age / particle.lifetime;
+      const float age = particle.Age(), life = age / particle.lifetime;
       if (life < 0 || life >= 1) continue;
 
       const Vec2 turn = DirectionOf(particle.angle + particle.spin * age);

@@ -34,9 +34,10 @@ struct Emitter {
   std::vector<Color> colors; ///< Each particle takes one.
   Gradient colorOverLife{{{0.f, Color()}}};
   bool glow = false; ///< Adds light rather than covering.
+  bool realTime = false; ///< Its particles go on while the game is held still.
 
   AUTHORED(Emitter, sprite, burst, perSecond, perUnit, delay, lifetime, at, offset, direction, spread, speed,
-           drag, gravity, size, sizeOverLife, spin, length, colors, colorOverLife, glow)
+           drag, gravity, size, sizeOverLife, spin, length, colors, colorOverLife, glow, realTime)
 };
 
 /// The live particles of one system, in world space. A particle's state follows from its age, so nothing is
@@ -66,8 +67,10 @@ class ParticleCloud final : public Drawable {
     Vec2 velocity;
     float size, angle, spin;
     Color color;
+    bool realTime;
 
-    bool IsGone() const;
+    float Age() const;
+    bool IsGone() const { return Age() >= lifetime; }
     Vec3 PositionAt(float age, const Emitter& emitter) const;
   };
 

@@ -4,12 +4,19 @@
 #include "gameplay/progression/progress_manager.h"
 #include "gameplay/progression/score_manager.h"
 
+namespace Engine {
+class Canvas;
+class RectTransform;
+} // namespace Engine
+
 namespace Ferrowin {
 
 /// The screens of the generic flow; each call shows one and hides the others.
 class ICanvasManager {
  public:
   virtual ~ICanvasManager() = default;
+  virtual Ref<Canvas> ControlledCanvas() const = 0;
+  virtual Ref<RectTransform> SafeAreaForSpawnables() const = 0;
   virtual void SetStartCanvas() = 0;
   virtual void SetTutorialCanvas() = 0;
   virtual void SetGameCanvas() = 0;

@@ -8,6 +8,10 @@ namespace Ferrowin {
 
 bool ProgressManager::HasLevelProgressRecord() const { return _saveSystem.HasKey(RecordKey()); }
 
+float ProgressManager::ProgressDecimal() const {
+  return OnLevelProgress(_currentProgress, _minProgress, _maxProgress).ProgressDecimal;
+}
+
 void ProgressManager::BeginMatch() {
   _recordBeatedInCurrentMatch = false;
   _currentLevelRecordExisted = HasLevelProgressRecord();

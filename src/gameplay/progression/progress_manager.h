@@ -12,6 +12,8 @@ class IProgressManager {
   virtual ~IProgressManager() = default;
   virtual int CurrentLevel() const = 0;
   virtual float CurrentProgress() const = 0;
+  /// The same as a fraction of the level.
+  virtual float ProgressDecimal() const = 0;
   virtual void InitProgress(int currentLevel, float minProgress, float maxProgress) = 0;
   virtual void ResetProgress() = 0;
   virtual void SetProgress(float currentProgress) = 0;
@@ -25,6 +27,7 @@ class ProgressManager final : public IProgressManager {
 
   int CurrentLevel() const override { return _currentLevel; }
   float CurrentProgress() const override { return _currentProgress; }
+  float ProgressDecimal() const override;
   void InitProgress(int currentLevel, float minProgress, float maxProgress) override;
   void ResetProgress() override;
   void SetProgress(float currentProgress) override;

@@ -10,7 +10,6 @@ namespace Ferrowin {
 
 namespace {
 
-constexpr float kPauseEase = 0.25f;
 constexpr float kResumeEase = 0.2f;
 
 } // namespace
@@ -22,8 +21,8 @@ void UIScreen::Show() {
   Object().SetActive(true);
   if (!pauseGame) return;
   if (FWGame::current) FWGame::current->PauseGame();
-  ReleaseTime(0);
-  pauseHandle = TimeManager::PauseGame(kPauseEase);
+  // A screen that is shown again keeps its hold; a new one would let the game run while it eased in.
+  if (!pauseHandle || pauseHandle->IsReleased()) pauseHandle = TimeManager::PauseGame(pauseEase);
 }
 
 void UIScreen::Hide() {

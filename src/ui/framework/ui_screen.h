@@ -28,7 +28,8 @@ class UIScreen : public Component {
   void ReleaseTime(float ease);
 
   bool pauseGame = true;
-  AUTHORED(UIScreen, pauseGame)
+  float pauseEase = 0.25f; // the real seconds that the game takes to stop
+  AUTHORED(UIScreen, pauseGame, pauseEase)
 
   std::shared_ptr<TimeHandle> pauseHandle;
 };

@@ -1,6 +1,7 @@
 #include "ui/menus/shop/shop_item.h"
 
 #include "core/util/string_utils.h"
+#include "engine/animation/tween.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"
@@ -12,6 +13,7 @@ namespace Ferrowin {
 REGISTER_TYPE(ShopItem);
 
 void ShopItem::Populate(const Weapon& w, bool unlocked, std::function<void()> callback) {
+  Object().name = w.id;
   currentButton = unlocked ? greenButton : grayButton;
   grayButton.gObject->SetActive(!unlocked);
   greenButton.gObject->SetActive(unlocked);
@@ -23,7 +25,11 @@ void ShopItem::Populate(const Weapon& w, bool unlocked, std::function<void()> ca
 
   Button& control = *Ref(GetComponentInChildren<Button>());
   control.clicked.Clear();
-  control.clicked.Add(this, std::move(callback));
+  control.clicked.Add(this, [this, callback = std::move(callback)] {
+    Tweens::CompleteAll(Object()); // a punch that began in the middle of another would end there
+    Tweens::PunchScale(Object(), Vec3(-0.1f), 0.1f).SetRealTime();
+    callback();
+  });
 }
 
 void ShopItem::ButtonsInteractable(bool buttonsEnabled) {

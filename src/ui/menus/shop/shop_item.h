@@ -25,7 +25,7 @@ class ShopItem : public Component {
     AUTHORED(ShopButton, gObject, button, weaponPrice, weaponName, weaponSprite, borderColor)
   };
 
-  /// A click calls back whether or not the weapon is `unlocked`, that is, affordable.
+  /// A click jolts the cell and calls back whether or not the weapon is `unlocked`, that is, affordable.
   void Populate(const Weapon& w, bool unlocked, std::function<void()> callback);
   void ButtonsInteractable(bool buttonsEnabled);
 

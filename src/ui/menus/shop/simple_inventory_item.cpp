@@ -11,6 +11,7 @@ REGISTER_TYPE(SimpleInventoryItem, OnClick);
 
 void SimpleInventoryItem::Init(const Weapon& weapon, std::shared_ptr<Sprite> image, bool selected,
                                std::function<void()> callback) {
+  Object().name = weapon.id;
   _locked->SetActive(false);
   _content->SetActive(true);
   _image->sprite = std::move(image);

@@ -13,7 +13,9 @@ inline std::shared_ptr<Sprite> LoadWeaponIcon(const std::string& itemId) {
 
 /// In the player's language, or as the catalogue has it.
 inline std::string WeaponName(const Weapon& weapon) {
-  return weapon.localizationId.empty() ? weapon.name : Localize(weapon.localizationId);
+  if (!weapon.localizationId.empty()) return Localize(weapon.localizationId);
+  const LocalizationManager* texts = LocalizationManager::instance();
+  return texts && texts->HasKey(weapon.name) ? Localize(weapon.name) : weapon.name;
 }
 
 } // namespace Ferrowin

@@ -1,5 +1,7 @@
 #include "ui/menus/upgrades/upgrade_element.h"
 
+#include "backend/data/weapons_config.h"
+#include "core/services/service_locator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"
@@ -38,7 +40,8 @@ void UpgradeElement::ShowAs(bool owned, const std::string& itemId) {
   Object().name = itemId;
   activeElement->SetActive(owned);
   lockedElement->SetActive(!owned);
-  (owned ? icon : iconInactive)->sprite = LoadWeaponIcon(itemId);
+  boughtElement->SetActive(!owned && RequireService<WeaponsConfig>().IsOwned(itemId));
+  (owned ? icon : iconInactive)->sprite = boughtIcon->sprite = LoadWeaponIcon(itemId);
   button->clicked.Clear();
 }
 
