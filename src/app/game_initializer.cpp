@@ -48,6 +48,8 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr float kAutoSaveSeconds = 10;
 constexpr int kRefetchSeconds = 5;
+constexpr float kDataPatienceSeconds = 30;
+constexpr std::string_view kDataOverdue = "data overdue";
 constexpr const char* kElementPool = "Test";
 
 /// Builds a `Service` and registers it as a `Key`.
@@ -90,7 +92,13 @@ void GameInitializer::OnStart() {
 }
 
 void GameInitializer::OnLoginFinished(const PlayFabResponse<LoginResult>& login) {
-  if (!login.Success) return Log::Error("{}  - {}", login.Error->HttpCode, login.Error->HttpStatus);
+  if (!login.Success) {
+    Log::Error("{}  - {}", login.Error->HttpCode, login.Error->HttpStatus);
+    return ReportNoConnection();
+  }
+  if (!RequireService<PlayFabBackend>().Initialized)
+    CallLater(
+        kDataPatienceSeconds, [this] { ReportNoConnection(); }, kDataOverdue);
 
   MakePersistent("BackendAutoSave").AddComponent<BackendAutoSave>().Initialize(kAutoSaveSeconds);
   RegisterRules(RequireService<PlayFabBackend>());
@@ -134,6 +142,7 @@ void GameInitializer::FetchInventory() {
 void GameInitializer::InitializeGame() { StartRoutine(InitializeGameDeferred()); }
 
 Routine GameInitializer::InitializeGameDeferred() {
+  CancelCalls(kDataOverdue);
   ReportProgress(0.2f, "Initializing Game");
   ISaveSystem& saveSystem = RequireService<ISaveSystem>();
   _eventManager->Disconnect(BackendEvents::OnDataLoaded, this, &GameInitializer::InitializeGame);
@@ -193,7 +202,8 @@ void GameInitializer::RegisterConfigs() {
 void GameInitializer::BuildElementSpawner() {
   if (!_textAppearTemplate || !_canvasManager) return;
   Provide<IUIElementSpawner<AppearingUIElement>, GenericUIElementSpawner<AppearingUIElement>>(
-      _textAppearTemplate, _canvasManager->ControlledCanvas(), _canvasManager->SafeAreaForSpawnables(), kElementPool);
+      _textAppearTemplate, _canvasManager->ControlledCanvas(), _canvasManager->SafeAreaForSpawnables(),
+      kElementPool);
 }
 
 Routine GameInitializer::LoadLevels() {
@@ -251,6 +261,10 @@ void GameInitializer::OnMainMenuSceneLoaded() {
   _eventManager->Send(OnGameLoaded{});
   ReportProgress(1, "Let's go!");
   if (auto* rewards = TryGetService<RewardController>()) rewards->CheckDailyReward();
+}
+
+void GameInitializer::ReportNoConnection() const {
+  ReportProgress(0.1f, "Your account could not be loaded. Please try again later.");
 }
 
 void GameInitializer::ReportProgress(float value, const char* caption) const {

@@ -62,6 +62,7 @@ class GameInitializer : public Component {
 
   void OnLoadMainMenuRequest();
   void OnMainMenuSceneLoaded();
+  void ReportNoConnection() const;
   void ReportProgress(float value, const char* caption) const;
 
   static inline bool _initialized = false;
@@ -82,9 +83,9 @@ class GameInitializer : public Component {
   std::shared_ptr<SkinsConfig> skinsConfig;
   std::shared_ptr<PlayerConfig> playerConfig;
   std::shared_ptr<PowerupConfig> powerupConfig;
-  AUTHORED(GameInitializer, _genericLevelsConfig, _genericGameConfig, _canvasManager, _textAppearTemplate, calloutsConfig, calloutUI, uiController,
-           mainScreen, gameController, levelManagerLoader, timeConfig, fwGameConfig, weaponsConfig,
-           skinsConfig, playerConfig, powerupConfig)
+  AUTHORED(GameInitializer, _genericLevelsConfig, _genericGameConfig, _canvasManager, _textAppearTemplate,
+           calloutsConfig, calloutUI, uiController, mainScreen, gameController, levelManagerLoader,
+           timeConfig, fwGameConfig, weaponsConfig, skinsConfig, playerConfig, powerupConfig)
 
   IEventManager* _eventManager = nullptr;
   Ref<LevelManager> levelManager;

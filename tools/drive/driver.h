@@ -49,6 +49,7 @@ class Driver {
 
   void SavePicture(const std::string& path) const;
   const DriverOptions& Options() const { return options; }
+  Application& Game() const { return *application; }
 
   /// Runs around each frame, in its place; for measuring. It must call the function that it is given.
   std::function<void(const std::function<void()>&)> aroundFrame;

@@ -123,7 +123,8 @@ std::optional<std::string> UIController::GetIdByScreen(const UIScreen* screen) c
 }
 
 void UIController::OnScreenShown(const OnShowScreen& shown) {
-  const std::type_info& type = typeid(*shown.UIScreen);
+  const UIScreen& screen = *shown.UIScreen;
+  const std::type_info& type = typeid(screen);
   if (type == typeid(MainScreen)) return ShowHUD();
   if (type != typeid(LevelSelectScreen)) return;
   const auto* tutorials = TryGetService<TutorialConfig>();
@@ -206,9 +207,21 @@ void UIController::LaunchCoin(Vec3 from, float seconds, std::function<void()> la
   });
 }
 
+void UIController::Credit(int amount) {
+  if (amount == 0) return;
+  moneyInFlight -= amount;
+  // Read anew, since the record may have changed while the coins flew.
+  auto [inventory, save] = UseFromSave<Inventory>();
+  const int64_t before = inventory.value().money;
+  inventory->money += amount;
+  save(*inventory);
+  Bus().Send(OnMoneyUpdate{before, inventory->money});
+}
+
 Routine UIController::AddMoneyToInventory(Ref<SceneObject> startPos, int amountToAdd,
                                           std::function<void()> callback, float moneyFlyDuration,
                                           float moneySpawnInterval, float delay) {
+  moneyInFlight += amountToAdd;
   co_await Seconds(delay);
   const int share = amountToAdd / kFlyingCoins;
   int64_t shown = UseFromSave<Inventory>().record.value().money;
@@ -221,12 +234,7 @@ Routine UIController::AddMoneyToInventory(Ref<SceneObject> startPos, int amountT
   }
   co_await Seconds(moneyFlyDuration);
 
-  // Read anew, since the record may have changed while the coins flew.
-  auto [inventory, save] = UseFromSave<Inventory>();
-  const int64_t before = inventory.value().money;
-  inventory->money += amountToAdd;
-  save(*inventory);
-  Bus().Send(OnMoneyUpdate{before, inventory->money});
+  Credit(amountToAdd);
   co_await Seconds(0.1);
   if (callback) callback();
 }

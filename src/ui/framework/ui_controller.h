@@ -55,6 +55,7 @@ class UIController : public Component {
 
  private:
   void OnCreate() override;
+  void OnApplicationQuit() override { Credit(moneyInFlight); }
   void ConnectSignals(IEventManager& bus);
   void ConnectRecords(IEventManager& bus);
   void OnScreenShown(const OnShowScreen& shown);
@@ -65,6 +66,7 @@ class UIController : public Component {
   void ClearStack();
   void Leave(UIScreen& screen, std::function<void()> request);
   void LaunchCoin(Vec3 from, float seconds, std::function<void()> landed);
+  void Credit(int amount);
 
   std::vector<Routing> _screens;
   Ref<SceneObject> gameHud;
@@ -80,6 +82,7 @@ class UIController : public Component {
   std::vector<Ref<UIScreen>> screenStack;
   NativePlugin* nativePlugin = nullptr;
   int targetCount = 0;
+  int moneyInFlight = 0;
 };
 
 } // namespace Ferrowin

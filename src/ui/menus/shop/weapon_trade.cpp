@@ -31,6 +31,7 @@ bool Buy(const WeaponsConfig& config, const std::string& id) {
   inventory->money -= config.GetPriceById(id);
   inventory->ownedWeapons.push_back(id);
   save(*inventory);
+  RequireService<ISaveSystem>().SaveData({}, true); // a purchase doesn't wait for the autosave
 
   Bus().Send(OnMoneyUpdate{previous, inventory->money});
   Bus().Send(OnWeaponBought{id});

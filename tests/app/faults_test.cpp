@@ -1,0 +1,108 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "backend/client/play_fab_backend.h"
+#include "backend/economy/inventory.h"
+#include "core/save/use_from_save.h"
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "engine/canvas/label.h"
+#include "engine/render/graphics.h"
+#include "support/game_test.h"
+
+namespace Ferrowin {
+namespace {
+
+using Faults = GameTest;
+
+/// What a player has been shown, and must never lose.
+struct Seen {
+  int64_t stars = 0;
+  int64_t coins = 0;
+  size_t items = 0;
+};
+
+Seen SeenNow() {
+  return {Drive::State("stars").AsInt(), Drive::State("coins").AsInt(),
+          RequireService<PlayFabBackend>().UserInventory.size()};
+}
+
+TEST_F(Faults, AKillAtAnyMomentLosesNothingThatWasSeen) {
+  Random random(3);
+  Seen seen;
+  for (int run = 0; run < 12; ++run) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      // It checks what the run before it had seen, and then wins missions, telling after each frame what it
+      // sees.
+      Log::Guarded([&] {
+        StartGame();
+        Drive::AwaitStartUp(*driver);
+        const Seen found = SeenNow();
+        if (found.stars < seen.stars || found.coins < seen.coins || found.items < seen.items) std::_Exit(1);
+        driver->aroundFrame = [&](const auto& frame) {
+          frame();
+          const Seen now = SeenNow();
+          if (write(ends[1], &now, sizeof now) < 0) std::_Exit(1);
+        };
+        for (;;) Do(fmt::format("play 0 {}; solve; wait 0.2", std::min<int64_t>(Count("stars") / 3, 9)));
+      });
+      std::_Exit(1);
+    }
+    close(ends[1]);
+    for (int frames = random.Range(1, 1500); read(ends[0], &seen, sizeof seen) > 0;) {
+      if (--frames == 0) kill(child, SIGKILL);
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "run " << run;
+  }
+  EXPECT_GE(seen.stars, 9);
+}
+
+TEST_F(Faults, QuittingWhileTheCoinsStillFlyKeepsThem) {
+  InAnEarlierRun([this] { Do("solve; until stars 3; wait 0.2"); });
+  Do("until scene MainMenu");
+  EXPECT_GT(UseFromSave<Inventory>().record->money, 0);
+}
+
+TEST_F(Faults, AFullDiskRefusesTheResultAndKeepsWhatWasThere) {
+  Do("solve; claim; tap NextLevel; until mission 1");
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{0, limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  ExpectError("");
+  Do("solve; wait 2; expect stars 3");
+  EXPECT_TRUE(Shows("NotSaved"));
+  setrlimit(RLIMIT_FSIZE, &limit);
+  Do("tap Retry; until screen main; solve; until stars 6");
+}
+
+TEST_F(Faults, ATitleThatCannotBeReachedIsSaidOnTheLoadingScreen) {
+  Files::Replace(folder.Path() + "/settings.json", R"({"backend": {"url": "http://127.0.0.1:1"}})");
+  ExpectError("");
+  Do("wait 10; expect scene Startup");
+  EXPECT_NE(SceneTest::Find<Label>("Status").text.find("could not be loaded"), std::string::npos);
+}
+
+TEST_F(Faults, AResizeLostFocusAndAStallInMidAimLeaveTheGamePlayable) {
+  Do("begin; aim 135");
+  Application& application = driver->Game();
+  application.SetFocused(false);
+  application.SetPaused(true);
+  application.SetPaused(false);
+  Graphics::SetScreenSize({768, 1024});
+  application.RunFrame(8);
+  driver->Release(Input::Pointer().position);
+  application.SetFocused(true);
+  Do("wait 1; until shells 0; expect hero alive; solve; claim");
+}
+
+} // namespace
+} // namespace Ferrowin
