@@ -11,8 +11,8 @@ std::string LanguageDetector::GetSystemLanguage() const {
     Log::Info("{}", localeClass ? "locale null" : "cls null");
     return "";
   }
-  const std::string tag = localeClass->Call(locale, "getLanguage").AsString() + "-" +
-                          localeClass->Call(locale, "getCountry").AsString();
+  std::string tag = localeClass->Call(locale, "getLanguage").AsString() + "-" +
+                    localeClass->Call(locale, "getCountry").AsString();
   Log::Info("locale: {}", tag);
   return tag;
 }

@@ -118,7 +118,7 @@ Builder Builder::Append(TimeType timeType, float length) const {
 }
 
 Builder Builder::GoBack(size_t target, std::optional<int> times) const {
-  const Builder turn = ContinueWithFrames(0);
+  Builder turn = ContinueWithFrames(0);
   turn.This().onComplete.push_back({.target = target, .jumpsLeft = times});
   return turn;
 }

@@ -36,7 +36,7 @@ float SlicedPixel(float at, float length, float pixels, float before, float afte
 REGISTER_TYPE(RawImage);
 
 Rect UIImage::PictureArea() const {
-  const Rect area = Area();
+  Rect area = Area();
   if (!sprite || IsSliced() || fit == Fit::Stretch) return area;
   const Vec2 ratio = area.Size() / sprite->Size();
   const float scale = fit == Fit::Inside ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);

@@ -45,7 +45,7 @@ bool Collider2D::Frame::IsNear(const Frame& other) const {
 
 Collider2D::Frame Collider2D::FrameIn(const Rigidbody2D* owner) const {
   const Mat4& matrix = Object().WorldMatrix();
-  const Frame world{matrix[0], matrix[1], Object().ToWorld({offset, 0})};
+  Frame world{matrix[0], matrix[1], Object().ToWorld({offset, 0})};
   if (!owner) return world;
   // A body that is carried by its parent lags a step behind its object, so the object's pose is the measure.
   const Rigidbody2D::Pose pose = owner->ObjectPose();

@@ -101,7 +101,7 @@ void Weld(b2PolygonShape& shape) {
 std::optional<b2PolygonShape> ToShape(const Loop& loop, std::span<const Vec2> vertices) {
   b2PolygonShape shape;
   for (; shape.m_count < loop.count; ++shape.m_count) {
-    const Vec2 point = vertices[loop.corners[shape.m_count]];
+    const Vec2& point = vertices[loop.corners[shape.m_count]];
     shape.m_vertices[shape.m_count].Set(point.x, point.y);
   }
   Weld(shape);

@@ -76,7 +76,7 @@ std::shared_ptr<Sprite> PictureLibrary::Pack(Vec2i size, Paint paint) {
 
 std::shared_ptr<Sprite> PictureLibrary::ReadSprite(const std::string& name) {
   if (const auto path = FindFile("pictures/" + name + ".png")) {
-    const auto sprite = Pack(Image::SizeOfPng(*path), [&] { return Image::LoadPng(*path); });
+    auto sprite = Pack(Image::SizeOfPng(*path), [&] { return Image::LoadPng(*path); });
     sprite->file = *path;
     ReadSettings(name, *sprite);
     return sprite;
@@ -94,7 +94,7 @@ std::shared_ptr<Texture> PictureLibrary::LoadTexture(const std::string& name) {
   return Fetch(textures, name, [&]() -> std::shared_ptr<Texture> {
     const auto path = FindFile("pictures/" + name + ".png");
     if (!path) return nullptr;
-    const auto texture = std::make_shared<Texture>(Image::SizeOfPng(*path));
+    auto texture = std::make_shared<Texture>(Image::SizeOfPng(*path));
     if (ShowsPictures()) texture->Write(Image::LoadPng(*path));
     texture->wrapMode = WrapMode::Repeat;
     return texture;

@@ -33,7 +33,7 @@ ServerResponse<AuthenticateObject> ReadAuthentication(const HttpResponse* respon
   if (!response) return {false, AuthenticateObject(), "", 0};
   if (!response->IsSuccess()) return {false, AuthenticateObject(), response->message, response->statusCode};
   state.initialized = true;
-  const auto reply = DeserializeResponse<AuthenticateObject>(response);
+  auto reply = DeserializeResponse<AuthenticateObject>(response);
   if (reply.success) state.authenticateData = reply.data;
   return reply;
 }
@@ -86,7 +86,7 @@ std::shared_ptr<HttpRequest> CreateHTTPRequest(const std::string& endpoint, Http
                                                const std::string& overrideApiKey) {
   if (!state.initialized && !endpoint.empty() && overrideApiKey.empty())
     Log::Error("Backend not initialized!");
-  const auto request = std::make_shared<HttpRequest>(EndpointUrl(endpoint), method);
+  auto request = std::make_shared<HttpRequest>(EndpointUrl(endpoint), method);
   ExtensionMethods::AddDefaultHeaders(*request, overrideApiKey);
   return request;
 }

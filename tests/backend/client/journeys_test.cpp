@@ -55,7 +55,7 @@ class Journey : public BackendTest, public testing::WithParamInterface<std::stri
   }
 
   std::string StartBox(const std::string& levelId, int slot) {
-    const std::string box = Win(levelId).LootBoxes.at(0).ItemInstanceId;
+    std::string box = Win(levelId).LootBoxes.at(0).ItemInstanceId;
     EXPECT_TRUE(Await<CustomResponse<StartLootBoxUnlockResponse>>([&](auto done) {
                   backend->StartLootBoxUnlock(box, slot, done);
                 }).Success);
