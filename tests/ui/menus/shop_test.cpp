@@ -8,6 +8,7 @@
 #include "engine/timing/time.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/levels/stage_solution.h"
+#include "services/analytics/analytics_files.h"
 #include "support/game_test.h"
 #include "ui/framework/state_button_base.h"
 #include "ui/menus/shop/inventory_shop_item_element.h"
@@ -103,9 +104,9 @@ TEST_F(Shop, AWeaponFromABoxIsExplainedOnceSwitchedToInMidMissionAndKept) {
   Do("until scene MainMenu; wait 1; play 0 1; wait 2; expect popup none; expect weapon grenade");
 }
 
-TEST_F(Shop, TheOfferAppearsAboveSeventyPercentOfTheCheapestPrice) {
+TEST_F(Shop, TheOfferAppearsAboveSeventyPercentOfTheCheapestPriceUntilAllIsOwned) {
   const std::vector<std::string> allButNapalmAndLaser{"bazooka", "grenade", "shotgun", "burst", "banana", "sticky", "fragmentation", "drill"};
-  const std::pair<int, std::vector<std::string>> cases[] = {{700, {}}, {701, {"napalm", "laser"}}, {0, {}}};
+  const std::pair<int, std::vector<std::string>> cases[] = {{700, {}}, {701, {"napalm", "laser"}}, {2500, {"napalm", "laser"}}};
   for (const auto& row : cases) {
     ArriveWith([&](Inventory& inventory) {
       inventory.money = row.first;
@@ -114,6 +115,17 @@ TEST_F(Shop, TheOfferAppearsAboveSeventyPercentOfTheCheapestPrice) {
     EXPECT_EQ(CellsOnSale(), row.second) << row.first;
     EXPECT_EQ(Shows("Offer/Board"), !row.second.empty());
   }
+
+  const auto timesReported = [this] {
+    return std::ranges::count_if(AnalyticsLines(folder.Path(), "game_analytics"), [](const std::string& line) { return line.find("weapon_all_unlocked") != line.npos; });
+  };
+  Do("tap laser; wait 3");
+  EXPECT_EQ(timesReported(), 0);
+  Do("tap napalm; wait 3");
+  EXPECT_EQ(timesReported(), 1);
+  EXPECT_TRUE(Shows("SoldOut"));
+  Do("play 0 0");
+  EXPECT_FALSE(Shows("Offer/Board"));
 }
 
 TEST_F(Shop, NothingIsPaidForTwiceOrOnCreditAndTheGameStandsStill) {

@@ -35,6 +35,7 @@ void WeaponMenu::InternalShow() {
     const Ref<ShopItem> cell = items.emplace_back(Instantiate(weaponElement, parent.Get()).GetComponent<ShopItem>());
     cell->Populate(weapon, money >= weapon.price, [this, cell, id = weapon.id] { OnCellClicked(*cell, id); });
   }
+  soldOut->SetActive(items.empty());
 }
 
 void WeaponMenu::OnCellClicked(ShopItem& cell, const std::string& id) {

@@ -27,8 +27,9 @@ class WeaponMenu : public Component {
   Template weaponElement;
   Ref<SceneObject> parent;
   Ref<SceneObject> background;
+  Ref<SceneObject> soldOut; // takes the place of the last cell
   std::shared_ptr<WeaponsConfig> weaponsConfig;
-  AUTHORED(WeaponMenu, weaponElement, parent, background, weaponsConfig)
+  AUTHORED(WeaponMenu, weaponElement, parent, background, soldOut, weaponsConfig)
 
   std::vector<Weapon> offeredWeapons;
   std::vector<Ref<ShopItem>> items;
