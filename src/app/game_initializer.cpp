@@ -35,6 +35,7 @@
 #include "gameplay/terrain/terrain_shape_handler.h"
 #include "services/analytics/custom_game_analytics.h"
 #include "services/analytics/fw_analytics_handler.h"
+#include "services/input/gesture_manager.h"
 #include "ui/framework/appearing_ui_element.h"
 #include "ui/framework/canvas_manager.h"
 #include "ui/framework/ui_controller.h"
@@ -174,6 +175,7 @@ void GameInitializer::BuildInterface() {
   mainScreen->EventMgr = _eventManager;
   uiController->Init(*_eventManager);
   uiController->TimeCfg = timeConfig;
+  GestureManager::SetView(uiController->Object());
 }
 
 void GameInitializer::BuildManagers() {

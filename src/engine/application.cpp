@@ -16,6 +16,7 @@
 #include "engine/device/data_folder.h"
 #include "engine/device/platform.h"
 #include "engine/device/preferences.h"
+#include "engine/input/gesture_recognizer.h"
 #include "engine/input/input.h"
 #include "engine/input/platform_events.h"
 #include "engine/physics/physics.h"
@@ -120,6 +121,7 @@ void Application::RunFrame(double seconds) {
   StepPhysics();
 
   PointerRouter::Dispatch();
+  GestureDispatcher::Dispatch();
   world.Run(World::Phase::Frame);
   DelayedCalls::RunDue();
   RoutineScheduler::Resume(Wait::Phase::Frame);

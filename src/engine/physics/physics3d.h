@@ -15,6 +15,8 @@ constexpr Vec3 Gravity() { return {0, -9.81f, 0}; }
 
 class Rigidbody : public Component {
  public:
+  /// Includes a move that is still to take effect, so that several between two steps add up.
+  Vec3 Position() const { return nextPosition.value_or(Object().Position()); }
   /// Both take effect in the next physics step.
   void MovePosition(Vec3 target) { nextPosition = target; }
   void MoveRotation(Quat target) { nextRotation = target; }
