@@ -11,10 +11,11 @@ namespace Ferrowin {
 /// Turns keys into texts of the player's language, and hands out that language's fonts.
 class LocalizationManager : public SingletonBehaviour<LocalizationManager> {
  public:
+  using LocalizationManagerReady = Event<>;
   using FontCallback = std::function<void(std::shared_ptr<Font>)>;
 
   /// Raised after each table of texts is loaded.
-  static inline Event<> OnLocalizationManagerReady;
+  static inline LocalizationManagerReady OnLocalizationManagerReady;
 
   /// A missing key gives `defaultText`, or itself in square brackets.
   std::string GetLocalizedValue(const std::string& key, std::optional<std::string> defaultText = {}) const;

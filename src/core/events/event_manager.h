@@ -13,9 +13,9 @@ namespace Ferrowin {
 
 /// The event bus. Records are delivered by type and signals by value: at once, in the order of connection.
 ///
-///     Bus().Connect(this, &AmmoHandler::OnAmmoChanged);             // the method's parameter names the
-///     record Bus().Connect<OnLevelLoaded>(this, [this] { Refresh(); });    // a handler may ignore the
-///     record Bus().Connect(FerrowinEvents::ON_LOSE, this, &Hud::Hide); Bus().Send(OnAmmoUpdate{3, false});
+///     Bus().Connect(this, &AmmoHandler::OnAmmoChanged);          // the parameter names the record
+///     Bus().Connect<OnLevelLoaded>(this, [this] { Refresh(); }); // a handler may ignore the record
+///     Bus().Connect(FerrowinEvents::ON_LOSE, this, &Hud::Hide);
 ///
 /// A handler never runs for a destroyed owner, so an owner need only disconnect to stop listening earlier.
 /// A send keeps to the handlers that it began with, and passes a handler's exception on to the sender.

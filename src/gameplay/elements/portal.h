@@ -9,10 +9,12 @@ namespace Ferrowin {
 /// One end of a portal.
 class PortalTrigger : public Component, public ContactListener {
  public:
+  /// With the end, the body that has entered it, and that body's offset from it.
+  using PortalTriggerDelegate = Event<PortalTrigger&, Rigidbody2D&, Vec2>;
+
   void FlashPortal() const;
 
-  /// With the end, the body that has entered it, and that body's offset from it.
-  Event<PortalTrigger&, Rigidbody2D&, Vec2> OnPortalTriggerEvent;
+  PortalTriggerDelegate OnPortalTriggerEvent;
 
  private:
   void OnTriggerEnter(Collider2D& other) override;

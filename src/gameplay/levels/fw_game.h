@@ -34,6 +34,8 @@ class FWGame : public Component {
 
   /// What the camera frames: the enemies, the hero, and the top of the aim. Valid until the next call.
   const std::vector<Vec3>& FocusPoints();
+  void SetEpisode(std::shared_ptr<EpisodeConfig> value) { episode = std::move(value); }
+  int AmmoUsed() const { return ammoTotalUsed; }
   int EnemyCount() const { return int(enemies.size()); }
   int EnemiesAlive() const;
   int money() const { return baseMoney + killMoney + propMoney; }

@@ -27,7 +27,9 @@ struct LevelEditorLevel : Component {
 REGISTER_TYPE(LevelEditorLevel);
 REGISTER_TYPE(LevelManager);
 
-int LevelManager::LevelNumber(int episode, int mission) { return std::stoi(fmt::format("{}{}", episode, mission)); }
+int LevelManager::LevelNumber(int episode, int mission) {
+  return std::stoi(fmt::format("{}{}", episode, mission));
+}
 
 void LevelManager::Init(IEventManager& evtMgr) {
   instance = this;
@@ -54,7 +56,9 @@ void LevelManager::OnLevelPlayRequest(const Ferrowin::OnLevelPlayRequest& reques
     _currentStageIndex = 0;
     PlaceStage([this] { StartMission(); });
   });
-  LoadEpisode(episode, UnlessLeft([this, placeMission] { Scenes::LoadAsync(gameSceneName)->completed.Add(this, placeMission); }));
+  LoadEpisode(episode, UnlessLeft([this, placeMission] {
+                Scenes::LoadAsync(gameSceneName)->completed.Add(this, placeMission);
+              }));
 }
 
 void LevelManager::OnLeaveMission() {
@@ -97,7 +101,8 @@ void LevelManager::OnLoadAllEpisodes() { UnloadEpisodes(); }
 void LevelManager::PlaceStage(std::function<void()> whenConverted) {
   // The episode is still loaded, unless the debug options have dropped it in mid-mission.
   LoadEpisode(CurrentEpisode, [this, whenConverted] {
-    _currentStageAsset = Instantiate(CurrentEpisode->MissionConfigs.at(CurrentMission).stageTemplates.at(_currentStageIndex));
+    _currentStageAsset =
+        Instantiate(CurrentEpisode->MissionConfigs.at(CurrentMission).stageTemplates.at(_currentStageIndex));
     _terrainShapeHandler->ConvertTerrains(UnlessLeft(whenConverted));
   });
 }
@@ -105,7 +110,7 @@ void LevelManager::PlaceStage(std::function<void()> whenConverted) {
 void LevelManager::StartMission() {
   loading = false;
   FWGame& game = *Ref(_currentStageAsset->GetComponent<FWGame>());
-  game.episode = CurrentEpisode;
+  game.SetEpisode(CurrentEpisode);
   game.Init(LevelNumber(GetEpisodeIndex(CurrentEpisode), CurrentMission), FWGame::kFullAmmo);
   OnLevelLoaded(game);
   AnnounceStage();
@@ -124,10 +129,10 @@ void LevelManager::StartLaterStage() {
   eventManager->SendEnum(FerrowinEvents::ON_START_REQUESTED);
   const Ref<FWGame> game = _currentStageAsset->GetComponent<FWGame>();
   game->ExchangeStageInfo(*FWGame::current, UnlessLeft([this, game] {
-                            OnStageLoaded(*game);
-                            eventManager->SendEnum(FerrowinEvents::ON_NEW_STAGE_STARTED);
-                            AnnounceStage();
-                          }));
+    OnStageLoaded(*game);
+    eventManager->SendEnum(FerrowinEvents::ON_NEW_STAGE_STARTED);
+    AnnounceStage();
+  }));
 }
 
 void LevelManager::AnnounceStage() const {
@@ -144,7 +149,8 @@ void LevelManager::LoadNextMission() {
   int episode = 0;
   int mission = 0;
   const RatingHandler& ratings = RequireService<RatingHandler>();
-  if (GetNextMission(episode, mission) && !ratings.IsEpisodeLocked(episode) && !ratings.IsLevelLocked(episode, mission)) {
+  if (GetNextMission(episode, mission) && !ratings.IsEpisodeLocked(episode) &&
+      !ratings.IsLevelLocked(episode, mission)) {
     eventManager->Send(Ferrowin::OnLevelPlayRequest{episode, mission});
   } else {
     eventManager->Send(OnLoadMainMenuRequest{Object()});

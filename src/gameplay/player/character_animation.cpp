@@ -15,7 +15,7 @@ void CharacterAnimation::OnStart() {
   Bus().Connect(ON_OUT_OF_AMMO_LOSE, this, &CharacterAnimation::PlayFail);
   Bus().Connect(ON_ALL_ENEMIES_DIED, this, &CharacterAnimation::PlayWin);
   Bus().Connect(ON_AMMO_REWARDED, this, &CharacterAnimation::OnAmmoRewarded);
-  Bus().Connect<OnWeaponSelected>(this, &CharacterAnimation::PlayIdle);
+  Bus().Connect(this, &CharacterAnimation::WeaponSet);
 }
 
 void CharacterAnimation::OnDisable() { Bus().DisconnectAll(this); }

@@ -4,6 +4,8 @@
 
 namespace Ferrowin {
 
+struct OnWeaponSelected;
+
 /// Drives the hero's body: the aim pose while the player aims, the idle pose between, and a win or a fail at
 /// the end.
 class CharacterAnimation : public Component {
@@ -20,6 +22,7 @@ class CharacterAnimation : public Component {
   void PlayWin() { Finish(anim.win); }
   void PlayFail() { Finish(anim.fail); }
   void OnAmmoRewarded();
+  void WeaponSet(const OnWeaponSelected&) { PlayIdle(); }
 
   bool FaceLeft = false;
 

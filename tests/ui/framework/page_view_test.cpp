@@ -58,6 +58,14 @@ TEST_F(PageView, StepsWrapAroundAndWaitForTheScrollInProgress) {
   ExpectRestOn(0);
 }
 
+TEST_F(PageView, InterfaceOutsideTheGestureViewKeepsItsDragsToItself) {
+  Show(3);
+  Load("{Canvas: {sortingOrder: 1}, children: [{Rect: {}, Image: {raycastTarget: true}}]}");
+  Drag({500, 512}, {100, 512});
+  EXPECT_EQ(GestureManager::dragGR().State(), GestureState::Possible);
+  ExpectRestOn(0);
+}
+
 TEST_F(PageView, ASinglePageStaysPut) {
   Show(1);
   Drag({500, 512}, {100, 512}, 3);
