@@ -13,7 +13,8 @@ namespace {
 bool Encloses(const Contour& contour, Vec2 point) {
   bool inside = false;
   for (size_t i = 0, j = contour.size() - 1; i < contour.size(); j = i++) {
-    const Vec2 &a = contour[i], b = contour[j];
+    const Vec2& a = contour[i];
+    const Vec2& b = contour[j];
     const bool straddles = (a.y > point.y) != (b.y > point.y);
     if (straddles && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y)) inside = !inside;
   }

@@ -46,7 +46,8 @@ Stations WithNormals(std::span<const Vec2> points, bool closed, float hardCorner
 std::vector<Vec2> CutCorners(const std::vector<Vec2>& points, bool closed) {
   std::vector<Vec2> cut;
   for (size_t i = 0; i + !closed < points.size(); ++i) {
-    const Vec2 &from = points[i], to = points[(i + 1) % points.size()];
+    const Vec2& from = points[i];
+    const Vec2& to = points[(i + 1) % points.size()];
     cut.insert(cut.end(), {Lerp(from, to, 0.25f), Lerp(from, to, 0.75f)});
   }
   if (!closed) {

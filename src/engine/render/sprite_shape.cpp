@@ -13,7 +13,8 @@ constexpr float kBandLift = 0.01f;
 Contour KeepLeftOf(const Contour& polygon, Vec2 from, Vec2 to) {
   Contour kept;
   for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 &point = polygon[i], next = polygon[(i + 1) % polygon.size()];
+    const Vec2& point = polygon[i];
+    const Vec2& next = polygon[(i + 1) % polygon.size()];
     const float side = Cross(to - from, point - from), nextSide = Cross(to - from, next - from);
     if (side >= 0) kept.push_back(point);
     if ((side >= 0) != (nextSide >= 0)) kept.push_back(Lerp(point, next, side / (side - nextSide)));
