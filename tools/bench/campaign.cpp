@@ -82,9 +82,8 @@ double MemoryGrowth() {
   AwaitStartUp(driver);
   double afterTwenty = 0;
   for (int loads = 1; loads <= 200; ++loads) {
-    PlayLevel(
-        driver,
-        loads * 7 % MissionCount()); // a stride that visits every episode early, and every mission in the end
+    // A stride that visits every episode early, and every mission in the end.
+    PlayLevel(driver, loads * 7 % MissionCount());
     driver.RunFor(0.5);
     if (loads == 20) afterTwenty = ResidentMegabytes();
   }
