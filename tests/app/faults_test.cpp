@@ -11,6 +11,7 @@
 #include "engine/canvas/label.h"
 #include "engine/render/graphics.h"
 #include "support/game_test.h"
+#include "support/hosted_title.h"
 
 namespace Ferrowin {
 namespace {
@@ -89,6 +90,24 @@ TEST_F(Faults, ATitleThatCannotBeReachedIsSaidOnTheLoadingScreen) {
   ExpectError("");
   Do("wait 10; expect scene Startup");
   EXPECT_NE(SceneTest::Find<Label>("Status").text.find("could not be loaded"), std::string::npos);
+}
+
+TEST_F(Faults, AHostedTitleThatFailsInMidCampaignCostsOnlyTheResultInHand) {
+  using enum HostedTitle::Fault;
+  HostedTitle title(folder.Path() + "/hosted.db");
+  Files::Replace(folder.Path() + "/settings.json",
+                 fmt::format(R"({{"backend": {{"url": "{}"}}}})", title.Url()));
+  ExpectError("");
+  Do("solve; claim; tap NextLevel; until mission 1");
+  for (const auto fault : {Rubbish, ErrorPage, HangsUp}) {
+    title.fault = fault;
+    Do("solve; wait 12; expect stars 3");
+    EXPECT_TRUE(Shows("NotSaved"));
+    Do("tap Retry; until screen main");
+  }
+  title.fault = None;
+  Do("solve; until stars 6");
+  driver.reset(); // it saves as it quits, so it goes before the title
 }
 
 TEST_F(Faults, AResizeLostFocusAndAStallInMidAimLeaveTheGamePlayable) {

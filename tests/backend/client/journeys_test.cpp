@@ -12,34 +12,13 @@
 #include "engine/assets/resources.h"
 #include "engine/device/platform.h"
 #include "engine/timing/time.h"
-#include "support/loopback_server.h"
-#include "title/local_title.h"
+#include "support/hosted_title.h"
 
 namespace Ferrowin {
 namespace {
 
 using testing::ElementsAre;
 using OpenReply = CustomResponse<UnlockLootBoxResponse>;
-
-/// The local title behind HTTP.
-class HostedTitle {
- public:
-  HostedTitle() {
-    server.Post(R"(/Client/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
-      const Title::Reply reply =
-          title.Answer({request.matches[1], request.body, request.get_header_value("X-Authorization"),
-                        double(Time::UnixMicroseconds()) / 1e6});
-      response.status = reply.status;
-      response.set_content(reply.body, "application/json");
-    });
-    running.emplace(server);
-  }
-
-  Title::LocalTitle title{DataFolder::PathOf("hosted.db"),
-                          [](auto& name) { return *Resources::Text("title/" + name); }, 1};
-  httplib::Server server;
-  std::optional<LoopbackServer> running;
-};
 
 class Journey : public BackendTest, public testing::WithParamInterface<std::string> {
  protected:
@@ -50,7 +29,7 @@ class Journey : public BackendTest, public testing::WithParamInterface<std::stri
 
   std::shared_ptr<ITitleTransport> Connect() override {
     Settings settings;
-    if (GetParam() == "Hosted") settings.backend.url = hosted.emplace().running->Url();
+    if (GetParam() == "Hosted") settings.backend.url = hosted.emplace(DataFolder::PathOf("hosted.db")).Url();
     return ConnectToTitle(settings);
   }
 
