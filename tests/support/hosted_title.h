@@ -14,7 +14,9 @@ class HostedTitle {
  public:
   enum class Fault { None, Rubbish, ErrorPage, HangsUp };
 
-  explicit HostedTitle(const std::string& databasePath) : title(databasePath, ReadContent, 1) {
+  explicit HostedTitle(const std::string& databasePath,
+                       std::string (*readContent)(const std::string&) = ReadShipped)
+      : title(databasePath, readContent, 1) {
     server.Post(R"(/Client/(\w+))", [this](auto& request, auto& response) { Answer(request, response); });
     running.emplace(server);
   }
@@ -24,7 +26,7 @@ class HostedTitle {
   std::atomic<Fault> fault = Fault::None;
 
  private:
-  static std::string ReadContent(const std::string& name) {
+  static std::string ReadShipped(const std::string& name) {
     return Engine::Files::Read(SOURCE_FOLDER "/content/title/" + name + ".json").value();
   }
 

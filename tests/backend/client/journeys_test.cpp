@@ -29,7 +29,10 @@ class Journey : public BackendTest, public testing::WithParamInterface<std::stri
 
   std::shared_ptr<ITitleTransport> Connect() override {
     Settings settings;
-    if (GetParam() == "Hosted") settings.backend.url = hosted.emplace(DataFolder::PathOf("hosted.db")).Url();
+    if (GetParam() == "Hosted") {
+      const auto readMounted = [](const std::string& name) { return *Resources::Text("title/" + name); };
+      settings.backend.url = hosted.emplace(DataFolder::PathOf("hosted.db"), readMounted).Url();
+    }
     return ConnectToTitle(settings);
   }
 
