@@ -14,9 +14,9 @@ constexpr double kSecondsOfMischief = 30;
 constexpr double kSecondsToFindTheWay = 90;
 
 /// The beginnings of the names of buttons that lead towards play, the most direct first.
-constexpr std::string_view kSignposts[] = {"Hint",  "Collect",   "Back",      "Claim", "Restart",
-                                           "Close", "NextStage", "NextLevel", "Retry", "Exit",
-                                           "Play",  "Mission",   "HomeTab",   "Menu",  "Settings"};
+constexpr std::string_view kSignposts[] = {
+    "Hint",  "Collect", "Back", "Claim",   "Restart", "Close", "NextStage", "NextLevel",
+    "Retry", "Exit",    "Play", "Mission", "HomeTab", "Menu",  "Settings",  "Outside"};
 
 class Fidget {
  public:
