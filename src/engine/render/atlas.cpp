@@ -19,10 +19,11 @@ Atlas::Atlas(int pageSize, TextureFormat format) : pageSize(pageSize), format(fo
 Atlas::~Atlas() = default;
 
 Atlas::Slot Atlas::Reserve(Vec2i size) {
-  if (size.x > pageSize / 2 || size.y > pageSize / 2) return {std::make_shared<Texture>(size, format), {}};
+  if (size.x > pageSize / 4 || size.y > pageSize / 4) return {std::make_shared<Texture>(size, format), {}};
 
   for (size_t i = 0;; ++i) {
-    if (i == pages.size()) pages.push_back(std::make_unique<Page>(pageSize, format));
+    // What overflows the first page is seldom enough to fill another as large.
+    if (i == pages.size()) pages.push_back(std::make_unique<Page>(i == 0 ? pageSize : pageSize / 2, format));
     stbrp_rect rect{.w = stbrp_coord(size.x), .h = stbrp_coord(size.y)};
     if (stbrp_pack_rects(&pages[i]->packer, &rect, 1)) return {pages[i]->texture, {rect.x, rect.y}};
   }

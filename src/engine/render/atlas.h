@@ -19,7 +19,7 @@ class Atlas {
   Atlas(int pageSize, TextureFormat format);
   ~Atlas();
 
-  /// What would take over half a page gets a texture of its own.
+  /// What is longer than a quarter of a page gets a texture of its own.
   Slot Reserve(Vec2i size);
 
  private:
