@@ -72,6 +72,12 @@ TEST_F(Faults, QuittingWhileTheCoinsStillFlyKeepsThem) {
   EXPECT_GT(UseFromSave<Inventory>().record->money, 0);
 }
 
+TEST_F(Faults, AMissionMayBeRequestedAtAnyMomentOfTheWinSequence) {
+  Do("solve; claim");
+  for (int frames = 0; frames < 20; ++frames)
+    Do(fmt::format("play 0 0; solve; wait 0.1; tap 288 900; wait {}; play 1 0", frames / 60.0));
+}
+
 TEST_F(Faults, AFullDiskRefusesTheResultAndKeepsWhatWasThere) {
   Do("solve; claim; tap NextLevel; until mission 1");
   rlimit limit{};

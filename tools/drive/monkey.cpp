@@ -14,9 +14,9 @@ constexpr double kSecondsOfMischief = 30;
 constexpr double kSecondsToFindTheWay = 90;
 
 /// The beginnings of the names of buttons that lead towards play, the most direct first.
-constexpr std::string_view kSignposts[] = {
-    "Hint",  "Collect", "Back", "Claim",   "Restart", "Close", "NextStage", "NextLevel",
-    "Retry", "Exit",    "Play", "Mission", "HomeTab", "Menu",  "Settings",  "Outside"};
+constexpr std::string_view kSignposts[] = {"Hint",  "Collect",   "Back",      "Claim", "Restart",
+                                           "Close", "NextStage", "NextLevel", "Retry", "Exit",
+                                           "Play",  "Mission",   "HomeTab",   "Menu",  "Settings"};
 
 class Fidget {
  public:
@@ -60,6 +60,7 @@ class Fidget {
       // Most plates of the level select are locked, but the first never is.
       return driver.Tap(Reach(random.Unit() < 0.5f ? matching.front() : OneOf(matching)));
     }
+    driver.Tap(Anywhere()); // which closes a panel that has no button for it
   }
 
   Vec2 Anywhere() { return Vec2{random.Unit(), random.Unit()} * Vec2(Graphics::ScreenSize()); }

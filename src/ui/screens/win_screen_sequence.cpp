@@ -159,6 +159,7 @@ Routine WinScreenSequence::DisplayButtonsSequence() {
 }
 
 Routine WinScreenSequence::StatsSequence(LevelCompleteResponse response) {
+  if (!FWGame::current) co_return; // another mission is already loading
   textContainer->SetActive(true);
   totalMoneyContainer->SetActive(false);
   statContainer->SetActive(false);
