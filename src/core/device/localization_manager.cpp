@@ -99,4 +99,9 @@ std::string Localize(const std::string& key, std::optional<std::string> defaultT
   return manager ? manager->GetLocalizedValue(key, std::move(defaultText)) : defaultText.value_or(key);
 }
 
+std::string Translate(const std::string& phrase) {
+  const LocalizationManager* manager = LocalizationManager::instance();
+  return manager && manager->HasKey(phrase) ? manager->GetLocalizedValue(phrase) : phrase;
+}
+
 } // namespace Ferrowin

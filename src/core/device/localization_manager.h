@@ -51,5 +51,7 @@ class LocalizationManager : public SingletonBehaviour<LocalizationManager> {
 
 /// The key's text in the player's language.
 std::string Localize(const std::string& key, std::optional<std::string> defaultText = {});
+/// An English phrase in the player's language. The phrase is its own key, so English needs no entry for it.
+std::string Translate(const std::string& phrase);
 
 } // namespace Ferrowin

@@ -20,10 +20,8 @@ void LocalizationFontAssetApplier::OnStart() {
 void LocalizedText::OnStart() {
   LocalizationFontAssetApplier::OnStart();
   Label* label = GetComponent<Label>();
-  const LocalizationManager* manager = LocalizationManager::instance();
-  if (!label || !manager) return;
-  if (!key.empty() || manager->HasKey(label->text))
-    label->text = manager->GetLocalizedValue(key.empty() ? label->text : key);
+  if (label && LocalizationManager::instance())
+    label->text = key.empty() ? Translate(label->text) : Localize(key);
 }
 
 } // namespace Ferrowin

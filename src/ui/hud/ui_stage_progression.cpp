@@ -1,5 +1,6 @@
 #include "ui/hud/ui_stage_progression.h"
 
+#include "core/device/localization_manager.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/scene/registry.h"
 
@@ -27,7 +28,7 @@ void UIStageProgression::Init(int amount, int currentStageIndex) {
 }
 
 void UIStageProgression::UpdateStageIndicatorText(int currentStageIndex, int amount) {
-  stageIndicatorText->text = fmt::format("Stage {0}/{1}", currentStageIndex + 1, amount);
+  stageIndicatorText->text = fmt::format("{} {}/{}", Translate("Stage"), currentStageIndex + 1, amount);
 }
 
 void UIStageProgression::CompleteStage(int currentStageIndex, bool completedStage, bool forceComplete) {

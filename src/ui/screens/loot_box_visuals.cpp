@@ -1,5 +1,6 @@
 #include "ui/screens/loot_box_visuals.h"
 
+#include "core/device/localization_manager.h"
 #include "engine/scene/registry.h"
 
 namespace Ferrowin {
@@ -30,8 +31,8 @@ void LootBoxAppearance::ActivateAppearance(ItemRarity rarity) {
   for (const auto& part : *Sets()[size_t(rarity)]) part->SetActive(true);
 }
 
-void LootBoxItem::SetItem(std::string name, std::string info, std::shared_ptr<Sprite> image) {
-  nameText->text = std::move(name);
+void LootBoxItem::SetItem(const std::string& name, std::string info, std::shared_ptr<Sprite> image) {
+  nameText->text = Translate(name);
   amountText->text = std::move(info);
   itemImage->sprite = std::move(image);
 }

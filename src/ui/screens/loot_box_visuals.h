@@ -38,7 +38,7 @@ class LootBoxAppearance : public Component {
 /// One reward's tile.
 class LootBoxItem : public Component {
  public:
-  void SetItem(std::string name, std::string info, std::shared_ptr<Sprite> image);
+  void SetItem(const std::string& name, std::string info, std::shared_ptr<Sprite> image);
 
  private:
   Ref<Label> nameText, amountText;

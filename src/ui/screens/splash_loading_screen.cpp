@@ -1,5 +1,6 @@
 #include "ui/screens/splash_loading_screen.h"
 
+#include "core/device/localization_manager.h"
 #include "core/events/event_manager.h"
 #include "core/events/framework_events.h"
 #include "core/events/game_events.h"
@@ -11,7 +12,7 @@ REGISTER_TYPE(SplashLoadingScreen, Hide);
 
 void SplashLoadingScreen::OnStart() {
   Bus().Connect<OnLoadingProgressChanged>(this, [this](const OnLoadingProgressChanged& progress) {
-    loadingText->text = progress.LoadingText;
+    loadingText->text = Translate(progress.LoadingText);
     progressSlider->SetValue(progress.Value);
   });
   Bus().Connect<OnHomeScreenIntialized>(this, &SplashLoadingScreen::Hide);

@@ -3,11 +3,14 @@
 #include "backend/client/play_fab_backend.h"
 #include "backend/data/tutorial_config.h"
 #include "backend/economy/inventory.h"
+#include "core/device/localization_data.h"
 #include "core/save/use_from_save.h"
 #include "drive/targets.h"
+#include "engine/assets/resources.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/ui_image.h"
 #include "gameplay/enemies/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "support/game_test.h"
@@ -38,6 +41,8 @@ class Menu : public GameTest {
     Do("skip 600; wait 1.5");
     EXPECT_EQ(TextOf("Slot1/Filled/Open/Row/Caption"), "OPEN");
     EXPECT_EQ(TextOf("BoxTimer"), "READY TO OPEN");
+    EXPECT_TRUE(SceneTest::Find<UIImage>("Ready1").sprite) << "the tab's dot";
+    EXPECT_FALSE(SceneTest::Find<UIImage>("Ready3").sprite);
     EXPECT_FALSE(Shows("Slot3/Filled")) << "a box opened with gems must not come back as ready";
     OpenBox("Slot1");
   }
@@ -172,6 +177,21 @@ TEST_F(Menu, HintsStopAtTheLastPageAndASwipeTurnsTheHero) {
   Do("drag 240 500 336 500");
   EXPECT_NEAR(EulerAngles(SceneTest::Find("HomeStand/Model").Rotation()).y, 290, 5)
       << "a sixth of the screen";
+}
+
+TEST_F(Menu, EveryKeyItemAndHintHasChinese) {
+  const auto textsOf = [](const char* file) {
+    return Json::Deserialize<LocalizationData>(Resources::Text(file).value()).items;
+  };
+  Do("begin");
+  std::vector<std::string> phrases;
+  for (const LocalizationItem& text : textsOf("i18n/EN_US")) phrases.push_back(text.key);
+  for (const CatalogItem& item : Backend().CatalogItems) phrases.push_back(item.DisplayName);
+  for (const auto& hint : RequireService<TutorialConfig>().infoPanels) phrases.push_back(hint.Text);
+
+  const std::vector<LocalizationItem> chinese = textsOf("i18n/ZH_CN");
+  for (const std::string& phrase : phrases)
+    EXPECT_EQ(std::ranges::count(chinese, phrase, &LocalizationItem::key), 1) << phrase;
 }
 
 } // namespace

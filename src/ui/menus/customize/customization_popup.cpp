@@ -2,6 +2,7 @@
 
 #include "backend/client/play_fab_backend.h"
 #include "backend/data/skins_config.h"
+#include "core/device/localization_manager.h"
 #include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
@@ -42,8 +43,8 @@ void CustomizationPopup::OnAwake() {
 
 void CustomizationPopup::Init(const Skin& skin) {
   shown = skin;
-  title->text = skin.name;
-  rarity->text = NameOf(skin.rarity);
+  title->text = Translate(skin.name);
+  rarity->text = Translate(NameOf(skin.rarity));
   image->sprite = RequireService<SkinsConfig>().LoadSkinIcon(skin.id);
 
   const bool owned = skin.state == Availability::Available;

@@ -19,7 +19,7 @@ REGISTER_TYPE(UIInfoPanelPageIndex);
 REGISTER_TYPE(UIHomeInfoPanel);
 
 void UIInfoPanelPlate::Init(const std::string& text, std::shared_ptr<Sprite> sprite) {
-  title->text = Localize(text, text);
+  title->text = Translate(text);
   image->sprite = std::move(sprite);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/menus/shop/button_with_currency.h"
 
+#include "core/device/localization_manager.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/render/sprite.h"
@@ -10,7 +11,7 @@ namespace Ferrowin {
 REGISTER_TYPE(ButtonWithCurrency);
 
 void ButtonWithCurrency::Init(int priceAmount, const std::string& buttonText, bool hasEnoughMoney) {
-  title->text = buttonText;
+  title->text = Translate(buttonText);
   price->text = std::to_string(priceAmount);
   price->color = hasEnoughMoney ? _priceColorEnoughMoney : _priceColorNotEnoughMoney;
   priceContent->SetActive(currencyType != CurrencyType::None);

@@ -13,9 +13,7 @@ inline std::shared_ptr<Sprite> LoadWeaponIcon(const std::string& itemId) {
 
 /// In the player's language, or as the catalogue has it.
 inline std::string WeaponName(const Weapon& weapon) {
-  if (!weapon.localizationId.empty()) return Localize(weapon.localizationId);
-  const LocalizationManager* texts = LocalizationManager::instance();
-  return texts && texts->HasKey(weapon.name) ? Localize(weapon.name) : weapon.name;
+  return weapon.localizationId.empty() ? Translate(weapon.name) : Localize(weapon.localizationId);
 }
 
 } // namespace Ferrowin

@@ -1,6 +1,7 @@
 #include "ui/menus/upgrades/token_progress.h"
 
 #include "backend/data/weapons_config.h"
+#include "core/device/localization_manager.h"
 #include "core/services/service_locator.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/slider.h"
@@ -27,7 +28,7 @@ UpgradeStep::UpgradeStep(std::optional<UpgradeRank> row, int tokens)
       price(row ? row->sc : 0),
       isTop(level >= TopLevel()) {}
 
-std::string UpgradeStep::LevelText() const { return fmt::format("LVL {:02}", level); }
+std::string UpgradeStep::LevelText() const { return fmt::format("{} {:02}", Translate("LVL"), level); }
 
 void TokenProgress::Init(float tokensProgressValue, const std::string& textValue) {
   UpdateProgress(tokensProgressValue);
@@ -42,7 +43,7 @@ void TokenProgress::UpdateProgress(float progress) {
 void UpgradeAttributeProgress::Init(const std::string& attributeTitle, const UpgradeStep& currentRank) {
   const int points = currentRank.level * kPointsPerLevel;
   tokenProgress->Init(float(points) / kPointsOfAFullBar, std::to_string(points));
-  title->text = attributeTitle;
+  title->text = Translate(attributeTitle);
 }
 
 } // namespace Ferrowin

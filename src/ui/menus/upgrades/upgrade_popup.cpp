@@ -2,6 +2,7 @@
 
 #include "backend/client/backend_extensions.h"
 #include "backend/client/play_fab_backend.h"
+#include "core/device/localization_manager.h"
 #include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
@@ -50,7 +51,7 @@ void UpgradePopup::Refresh() { _currentItem ? UpdateStatsWeapon(*_currentItem) :
 
 void UpgradePopup::UpdateStatsWeapon(const ItemInstance& displayedItem) {
   icon->sprite = LoadWeaponIcon(displayedItem.ItemId);
-  upgradedItemName->text = displayedItem.DisplayName;
+  upgradedItemName->text = Translate(displayedItem.DisplayName);
   std::vector<std::string> attributes;
   for (const auto& [name, value] : BackendExtensions::GetAttributes(displayedItem))
     attributes.push_back(name);
@@ -58,7 +59,7 @@ void UpgradePopup::UpdateStatsWeapon(const ItemInstance& displayedItem) {
 }
 
 void UpgradePopup::UpdateStatsPlayer() {
-  upgradedItemName->text = "Player";
+  upgradedItemName->text = Translate("Player");
   std::vector<std::string> attributes;
   for (const auto& [name, value] : Backend().GetCharacterAttributes()) {
     if (name != "rank" && !name.empty())

@@ -2,6 +2,7 @@
 
 #include "backend/client/backend_extensions.h"
 #include "backend/client/play_fab_backend.h"
+#include "core/device/localization_manager.h"
 #include "core/services/service_locator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
@@ -38,8 +39,9 @@ void UpgradeScreen::Init() {
 
 void UpgradeScreen::UpgradeCharacterStats() {
   const UpgradeStep step = StepOf(nullptr);
-  const std::string tokens = step.isTop ? "MAX" : fmt::format("{}/{}", step.tokens, step.tokensNeeded);
-  _playerElement.LVL->text = fmt::format("Lvl {}", step.level);
+  const std::string tokens =
+      step.isTop ? Translate("MAX") : fmt::format("{}/{}", step.tokens, step.tokensNeeded);
+  _playerElement.LVL->text = fmt::format("{} {}", Translate("Lvl"), step.level);
   _playerElement.Certs->text = tokens;
   _playerElement.Price->text = step.isTop ? "-" : std::to_string(step.price);
   tokenProgress->Init(step.isTop || step.HasTokens() ? 1 : float(step.tokens) / float(step.tokensNeeded),
