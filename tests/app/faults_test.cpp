@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/canvas/label.h"
 #include "engine/render/graphics.h"
+#include "gameplay/levels/fw_game.h"
 #include "support/game_test.h"
 #include "support/hosted_title.h"
 
@@ -72,10 +73,10 @@ TEST_F(Faults, QuittingWhileTheCoinsStillFlyKeepsThem) {
   EXPECT_GT(UseFromSave<Inventory>().record->money, 0);
 }
 
-TEST_F(Faults, AMissionMayBeRequestedAtAnyMomentOfTheWinSequence) {
-  Do("solve; claim");
-  for (int frames = 0; frames < 20; ++frames)
-    Do(fmt::format("play 0 0; solve; wait 0.1; tap 288 900; wait {}; play 1 0", frames / 60.0));
+TEST_F(Faults, TheWinSequenceMayOutliveItsStage) {
+  Do("solve; until stars 3");
+  Destroy(FWGame::current->Object());
+  Do("claim; wait 5");
 }
 
 TEST_F(Faults, AFullDiskRefusesTheResultAndKeepsWhatWasThere) {
