@@ -32,7 +32,9 @@ void LootBoxAppearance::ActivateAppearance(ItemRarity rarity) {
 }
 
 void LootBoxItem::SetItem(const std::string& name, std::string info, std::shared_ptr<Sprite> image) {
-  nameText->text = Translate(name);
+  // The title names a bundle of tokens with its size: "Hero Tokens x2".
+  const size_t suffix = std::min(name.rfind(" x"), name.size());
+  nameText->text = Translate(name.substr(0, suffix)) + name.substr(suffix);
   amountText->text = std::move(info);
   itemImage->sprite = std::move(image);
 }
