@@ -25,14 +25,16 @@ class Shop : public GameTest {
  protected:
   /// Wins the first three missions, and stands before the third again.
   void EarnAWeapon() {
-    Do("solve; claim; tap NextLevel; until mission 1; solve; claim; tap NextLevel; until mission 2; solve; claim; "
+    Do("solve; claim; tap NextLevel; until mission 1; solve; claim; tap NextLevel; until mission 2; solve; "
+       "claim; "
        "tap Retry; until screen main; wait 1");
   }
   /// Stands before the first mission with a record that `change` has had its way with.
   void ArriveWith(const std::function<void(Inventory&)>& change) {
     Do("begin");
     auto [inventory, save] = UseFromSave<Inventory>();
-    inventory->tutorialsSeen = {TutorialConfig::FirstLevelCompleted, TutorialConfig::SecondWeaponReceivedCompleted};
+    inventory->tutorialsSeen = {TutorialConfig::FirstLevelCompleted,
+                                TutorialConfig::SecondWeaponReceivedCompleted};
     change(*inventory);
     save(*inventory);
     Do("play 0 0; wait 1");
@@ -78,7 +80,8 @@ TEST_F(Shop, AnOfferIsBoughtWithOneTapAndCelebratedOnce) {
   EXPECT_EQ(Scenes::FindAll<UIProjectiles>().size(), 1u);
   EXPECT_FALSE(Drive::StateSays("buttons", "Play"));
   Scenes::FindObject("WeaponAcquired")->GetComponent<UIScreen>()->OnClick("again");
-  Do("wait 1.2; expect screen weaponacquired; until screen main 0.2; wait 3; expect screen main; expect timeScale 0");
+  Do("wait 1.2; expect screen weaponacquired; until screen main 0.2; wait 3; expect screen main; expect "
+     "timeScale 0");
   EXPECT_FALSE(Shows("WeaponAcquired"));
   EXPECT_TRUE(Scenes::FindAll<UIProjectiles>().empty());
   EXPECT_THAT(CellsOnSale(), ElementsAre("grenade", "burst"));
@@ -88,8 +91,10 @@ TEST_F(Shop, AnOfferIsBoughtWithOneTapAndCelebratedOnce) {
 
 TEST_F(Shop, AWeaponFromABoxIsExplainedOnceSwitchedToInMidMissionAndKept) {
   InAnEarlierRun([this] {
-    Do("solve; claim; tap Menu; until buttons BoxesTab; wait 1; tap BoxesTab; wait 0.5; drag CommonPool Slot1; "
-       "wait 1; tap Slot1/Open; until buttons Back; wait 1; tap Back; wait 0.5; tap HomeTab; wait 0.5; tap Missions; "
+    Do("solve; claim; tap Menu; until buttons BoxesTab; wait 1; tap BoxesTab; wait 0.5; drag CommonPool "
+       "Slot1; "
+       "wait 1; tap Slot1/Open; until buttons Back; wait 1; tap Back; wait 0.5; tap HomeTab; wait 0.5; tap "
+       "Missions; "
        "until buttons Hint; wait 0.5; tap Hint; wait 0.5; tap Mission1-2");
     Do("until popup WeaponSelectionTutorialPopup; wait 0.5; tap Hint; wait 0.5; tap Weapons; wait 0.5");
     EXPECT_THAT(CellsOnSale(), testing::Not(testing::Contains("grenade")));
@@ -105,8 +110,10 @@ TEST_F(Shop, AWeaponFromABoxIsExplainedOnceSwitchedToInMidMissionAndKept) {
 }
 
 TEST_F(Shop, TheOfferAppearsAboveSeventyPercentOfTheCheapestPriceUntilAllIsOwned) {
-  const std::vector<std::string> allButNapalmAndLaser{"bazooka", "grenade", "shotgun", "burst", "banana", "sticky", "fragmentation", "drill"};
-  const std::pair<int, std::vector<std::string>> cases[] = {{700, {}}, {701, {"napalm", "laser"}}, {2500, {"napalm", "laser"}}};
+  const std::vector<std::string> allButNapalmAndLaser{"bazooka", "grenade", "shotgun",       "burst",
+                                                      "banana",  "sticky",  "fragmentation", "drill"};
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {490, {}}, {491, {"napalm", "laser"}}, {2500, {"napalm", "laser"}}};
   for (const auto& row : cases) {
     ArriveWith([&](Inventory& inventory) {
       inventory.money = row.first;
@@ -117,7 +124,9 @@ TEST_F(Shop, TheOfferAppearsAboveSeventyPercentOfTheCheapestPriceUntilAllIsOwned
   }
 
   const auto timesReported = [this] {
-    return std::ranges::count_if(AnalyticsLines(folder.Path(), "game_analytics"), [](const std::string& line) { return line.find("weapon_all_unlocked") != line.npos; });
+    return std::ranges::count_if(
+        AnalyticsLines(folder.Path(), "game_analytics"),
+        [](const std::string& line) { return line.find("weapon_all_unlocked") != line.npos; });
   };
   Do("tap laser; wait 3");
   EXPECT_EQ(timesReported(), 0);
@@ -129,11 +138,12 @@ TEST_F(Shop, TheOfferAppearsAboveSeventyPercentOfTheCheapestPriceUntilAllIsOwned
 }
 
 TEST_F(Shop, NothingIsPaidForTwiceOrOnCreditAndTheGameStandsStill) {
-  ArriveWith([](Inventory& inventory) { inventory.money = 2500; });
+  ArriveWith([](Inventory& inventory) { inventory.money = 1700; });
   const double before = Time::Now();
   Do("tap Weapons; wait 0.5");
   WeaponsInventory& shop = *Scenes::FindFirst<WeaponsInventory>();
-  const std::pair<const char*, int> purchases[] = {{"napalm", 1500}, {"napalm", 1500}, {"unknown", 1500}, {"laser", 0}, {"grenade", 0}};
+  const std::pair<const char*, int> purchases[] = {
+      {"napalm", 1000}, {"napalm", 1000}, {"unknown", 1000}, {"laser", 0}, {"grenade", 0}};
   for (const auto& [id, left] : purchases) {
     shop.BuySelectedWeapon(id);
     Do("wait 0.5");
@@ -162,7 +172,9 @@ TEST_F(Shop, EquippingRestoresNoClearedFlagAndTheHudMenuFollows) {
 
 TEST_F(Shop, ASkinIsTriedOnOnlyUntilTheShopIsLeft) {
   ArriveWith([](Inventory&) {});
-  const auto wears = [](const char* part) { return SceneTest::Find("ArmoryStand").FindBelow(part)->IsActive(); };
+  const auto wears = [](const char* part) {
+    return SceneTest::Find("ArmoryStand").FindBelow(part)->IsActive();
+  };
   const auto stateOf = [](const char* cell) { return SceneTest::Find<StateButtonBase>(cell).CurrentState(); };
   Do("tap Weapons; wait 0.5; tap CommonTab; wait 0.1; tap brix_pirate_head; tap brix_royal_head");
   EXPECT_TRUE(wears("brix_royal_head") && !wears("brix_pirate_head") && !wears("brix_basic_head"));
@@ -180,7 +192,9 @@ TEST_F(Shop, AnInitialisedSkinCellCountsAdsAndFollowsOnlyItsOwnSlot) {
   Inventory inventory;
   inventory.unlockedSkins.push_back(hat.id);
   inventory.watchedAds[hat.id] = 2;
-  Instantiate(Template("shop/skin_cell")).GetComponent<InventoryShopItemElement>()->Init(hat, true, false, 3, inventory, {});
+  Instantiate(Template("shop/skin_cell"))
+      .GetComponent<InventoryShopItemElement>()
+      ->Init(hat, true, false, 3, inventory, {});
   EXPECT_EQ(TextOf("Ads/Count"), "2/3");
   Bus().Send(OnSelectedCharacterChanged{{.id = "brix_basic_body", .itemTag = ItemTag::EquippableBody}});
   EXPECT_TRUE(Shows("brix_pirate_head/Worn"));
