@@ -52,7 +52,9 @@ void WinScreen::StartEndingSequence(const OnLevelCompleteDataReceived& data) {
 
 void WinScreen::SetUpNextButton() {
   int episode = 0, mission = 0;
-  nextLevelButton->Object().SetActive(LevelManager::instance->GetNextMission(episode, mission));
+  const bool goesOn = LevelManager::instance->GetNextMission(episode, mission);
+  nextLevelButton->Object().SetActive(goesOn);
+  farewell->SetActive(!goesOn);
   nextLevelButton->interactable = !IsNextLevelLocked();
   Ref(nextLevelButton->GetComponentInChildren<Label>())->text =
       nextLevelButton->interactable ? "NEXT LEVEL" : "NOT ENOUGH STARS";

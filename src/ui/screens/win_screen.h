@@ -26,9 +26,10 @@ class WinScreen : public UIScreen {
   Ref<Button> nextLevelButton;
   Ref<Button> retryButton;
   Ref<SceneObject> waitingNotice; ///< Until the server answers.
+  Ref<SceneObject> farewell;      ///< In place of the next button, after the last mission.
   Ref<SceneObject> failureNotice; ///< Says that the result was not saved, and has buttons of its own.
   Ref<SceneObject> coinSource;    ///< Where the wallet's coins fly from.
-  AUTHORED(WinScreen, winScreenSequence, nextLevelButton, retryButton, waitingNotice, failureNotice,
+  AUTHORED(WinScreen, winScreenSequence, nextLevelButton, retryButton, waitingNotice, farewell, failureNotice,
            coinSource)
 
   bool _initalized = false;

@@ -26,13 +26,6 @@ bool CanPayFor(const Skin& skin) {
 
 REGISTER_TYPE(CustomizationPopup);
 
-void CustomizationPopup::Present(const Skin& skin) {
-  UIPopup* popup = UIPopup::GetPopup("CustomizationPopup");
-  if (!popup) return;
-  popup->Show();
-  popup->GetComponent<CustomizationPopup>()->Init(skin);
-}
-
 void CustomizationPopup::OnAwake() {
   Popup::OnAwake();
   previousItem->clicked.Add(this, [this] { Browse(-1); });

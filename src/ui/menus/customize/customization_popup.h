@@ -17,9 +17,6 @@ class ButtonWithCurrency;
 /// the others.
 class CustomizationPopup : public Popup {
  public:
-  /// Makes the popup and shows it.
-  static void Present(const Skin& skin);
-
   void Init(const Skin& skin);
 
  private:

@@ -11,6 +11,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/scene/registry.h"
+#include "engine/views/ui_popup.h"
 #include "ui/menus/customize/customization_popup.h"
 #include "ui/menus/customize/scroll_rect_nested.h"
 
@@ -51,8 +52,15 @@ void UICustomItem::Click() {
   if (_skin.state == Availability::Available) {
     Bus().Send(OnSelectedCharacterChanged{_skin});
   } else {
-    CustomizationPopup::Present(_skin);
+    ShowCustomizationPopup(_skin);
   }
+}
+
+void UICustomItem::ShowCustomizationPopup(const Ferrowin::Skin& skin) {
+  UIPopup* popup = UIPopup::GetPopup("CustomizationPopup");
+  if (!popup) return;
+  popup->Show();
+  popup->GetComponent<CustomizationPopup>()->Init(skin);
 }
 
 void UICustomizationHorizontal::Init(const std::string& headerTitle, ScrollRect& parentScrollRect,

@@ -27,6 +27,7 @@ class UICustomItem : public Button {
 
  private:
   void RefreshButton();
+  static void ShowCustomizationPopup(const Ferrowin::Skin& skin);
 
   Ref<UIImage> image;
   Ref<Label> priceAmount;

@@ -45,14 +45,14 @@ void LootBoxButton::OpenLootBox() {
   if (_clicked) return;
   SetWaiting(true);
   lootBoxScreen->OpenRewardBox(
-      myID, _myIndex, [this] { SetWaiting(false); }, _rarity);
+      myID, _myIndex, [this] { EnableButtonNormal(); }, _rarity);
 }
 
 void LootBoxButton::BuyLootBox() {
   if (_clicked) return;
   SetWaiting(true);
   lootBoxScreen->OpenRewardBoxPremium(
-      myID, _myIndex, [this] { SetWaiting(false); }, _rarity);
+      myID, _myIndex, [this] { EnableButtonPremium(); }, _rarity);
 }
 
 void LootBoxButton::SetWaiting(bool waiting) {

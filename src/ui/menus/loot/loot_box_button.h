@@ -26,6 +26,8 @@ class LootBoxButton : public Component {
   void SetUp(LootBoxScreen& screen, const std::string& id, int index, ItemRarity rarity, bool ready);
   void OpenLootBox();
   void BuyLootBox();
+  void EnableButtonNormal() { SetWaiting(false); }
+  void EnableButtonPremium() { SetWaiting(false); }
   void SetWaiting(bool waiting);
   void ShowFace();
 

@@ -58,13 +58,20 @@ void PlayerShopPreview::LoadWeapon() {
 }
 
 void PlayerShopPreview::StepWeapon(int direction) {
-  const std::vector<Weapon> owned = RequireService<WeaponsConfig>().GetOwnedWeapons();
-  if (owned.empty()) return;
+  const int owned = int(RequireService<WeaponsConfig>().GetOwnedWeapons().size());
+  if (owned == 0) return;
   const int next = _selectedWeaponIndex + direction;
-  _selectedWeaponIndex = next < 0 ? int(owned.size()) - 1 : next >= std::ssize(owned) ? 0 : next;
-  Bus().Send(OnWeaponPreviewChanged{owned[_selectedWeaponIndex], false});
-  PlayUiSound(UiSoundType::WeaponSelected);
+  _selectedWeaponIndex = next < 0 ? owned - 1 : next >= owned ? 0 : next;
+  SelectWeaponByIndex();
+  PlayWeaponSelectedSound();
 }
+
+void PlayerShopPreview::SelectWeaponByIndex() {
+  const std::vector<Weapon> owned = RequireService<WeaponsConfig>().GetOwnedWeapons();
+  Bus().Send(OnWeaponPreviewChanged{owned.at(_selectedWeaponIndex), false});
+}
+
+void PlayerShopPreview::PlayWeaponSelectedSound() { PlayUiSound(UiSoundType::WeaponSelected); }
 
 void PlayerShopPreview::SetCharacterWeapon(const Weapon& previewedWeapon, bool animate) {
   if (animate) animator->SetTrigger("ApplyWeapon");

@@ -42,6 +42,8 @@ class PlayerShopPreview : public Component {
   void Connect();
   void Wear(const Skin& skin);
   void StepWeapon(int direction);
+  void SelectWeaponByIndex();
+  static void PlayWeaponSelectedSound();
   void OnCharacterClicked();
 
   Ref<Animator> animator;

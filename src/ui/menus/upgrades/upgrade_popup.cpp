@@ -1,7 +1,6 @@
 #include "ui/menus/upgrades/upgrade_popup.h"
 
 #include "backend/client/backend_extensions.h"
-#include "backend/client/play_fab_backend.h"
 #include "core/device/localization_manager.h"
 #include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
@@ -31,23 +30,39 @@ REGISTER_TYPE(UpgradePopup);
 
 void UpgradePopup::Init(UpgradeScreen& s) {
   upgradeScreen = s;
-  upgradeButton->clicked.Add(this, [this] { ShowDecision(true); });
-  reRollButton->clicked.Add(this, [this] { ShowDecision(true); });
-  acceptButton->clicked.Add(this, &UpgradePopup::Accept);
+  const auto offer = [this] { _currentItem ? WeaponUpgradeOffer() : CharacterUpgradeOffer(); };
+  upgradeButton->clicked.Add(this, offer);
+  reRollButton->clicked.Add(this, offer);
+  acceptButton->clicked.Add(this, [this] {
+    if (std::exchange(waiting, true)) return;
+    _currentItem ? AcceptWeaponUpgrade() : AcceptCharacterUpgrade();
+  });
 }
 
 void UpgradePopup::Display(std::optional<ItemInstance> i) {
   _currentItem = std::move(i);
-  ShowDecision(false);
+  HideRerollPrompt();
 }
 
 void UpgradePopup::ShowDecision(bool decision) {
   upgradePromptContainer->SetActive(!decision);
   upgradeDecisionContainer->SetActive(decision);
-  Refresh();
 }
 
-void UpgradePopup::Refresh() { _currentItem ? UpdateStatsWeapon(*_currentItem) : UpdateStatsPlayer(); }
+void UpgradePopup::HideRerollPrompt() {
+  ShowDecision(false);
+  _currentItem ? UpdateStatsWeapon(*_currentItem) : UpdateStatsPlayer();
+}
+
+void UpgradePopup::WeaponUpgradeOffer() {
+  ShowDecision(true);
+  UpdateStatsWeapon(*_currentItem);
+}
+
+void UpgradePopup::CharacterUpgradeOffer() {
+  ShowDecision(true);
+  UpdateStatsPlayer();
+}
 
 void UpgradePopup::UpdateStatsWeapon(const ItemInstance& displayedItem) {
   icon->sprite = LoadWeaponIcon(displayedItem.ItemId);
@@ -83,34 +98,35 @@ void UpgradePopup::ShowStep(const UpgradeStep& step, const std::vector<std::stri
   upgradePromptContainer->Parent()->SetSiblingIndex(int(attributeInfoContainer->Children().size()) - 1);
 }
 
-void UpgradePopup::Accept() {
-  if (std::exchange(waiting, true)) return;
-  // The page owns the reply: it must be redrawn, and the result reported, even if this popup is closed
-  // meanwhile.
+void UpgradePopup::AcceptWeaponUpgrade() {
+  Backend().UpgradeWeapon(_currentItem->ItemInstanceId, OnReply([](UpgradeScreen& page, bool success) {
+                            Bus().Send(OnWeaponAttributeUpgraded{success, kWeaponOffer});
+                            page.PopulateWeaponUpgradeElements();
+                          }));
+}
+
+void UpgradePopup::AcceptCharacterUpgrade() {
+  Backend().UpgradeCharacter(OnReply([](UpgradeScreen& page, bool success) {
+    Bus().Send(OnPlayerAttributeUpgraded{success, kCharacterOffer});
+    page.UpgradeCharacterStats();
+  }));
+}
+
+ReplyHandler<UpgradeResponse> UpgradePopup::OnReply(std::function<void(UpgradeScreen&, bool)> report) {
   const auto onReply = [popup = Ref(this), &page = *upgradeScreen,
-                        isWeapon = _currentItem.has_value()](const UpgradeResponse& reply) {
+                        report = std::move(report)](const UpgradeResponse& reply) {
     Log::Info("{}", reply.Success ? "Success!! " : "ERROR! ");
     PlayUiSound(reply.Success ? UiSoundType::PaymentConfirmed : UiSoundType::ButtonPressedNegative);
-    if (isWeapon) {
-      Bus().Send(OnWeaponAttributeUpgraded{reply.Success, kWeaponOffer});
-      page.PopulateWeaponUpgradeElements();
-    } else {
-      Bus().Send(OnPlayerAttributeUpgraded{reply.Success, kCharacterOffer});
-      page.UpgradeCharacterStats();
-    }
+    report(page, reply.Success);
     if (popup) popup->OnUpgraded(reply.Success);
   };
-  if (_currentItem) {
-    Backend().UpgradeWeapon(_currentItem->ItemInstanceId, {upgradeScreen, onReply});
-  } else {
-    Backend().UpgradeCharacter({upgradeScreen, onReply});
-  }
+  return {upgradeScreen, onReply};
 }
 
 void UpgradePopup::OnUpgraded(bool success) {
   if (success) return GetComponent<UIPopup>()->Hide(true);
   waiting = false;
-  ShowDecision(false);
+  HideRerollPrompt();
 }
 
 } // namespace Ferrowin

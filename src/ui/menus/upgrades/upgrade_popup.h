@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/client/client_models.h"
+#include "backend/client/play_fab_backend.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/menus/upgrades/token_progress.h"
 
@@ -21,9 +21,15 @@ class UpgradePopup : public UIScreen {
   void UpdateStatsWeapon(const ItemInstance& displayedItem);
   void UpdateStatsPlayer();
   void ShowStep(const UpgradeStep& step, const std::vector<std::string>& attributes);
-  void Refresh();
+  void WeaponUpgradeOffer();
+  void CharacterUpgradeOffer();
+  void HideRerollPrompt();
   void ShowDecision(bool decision);
-  void Accept();
+  void AcceptWeaponUpgrade();
+  void AcceptCharacterUpgrade();
+  /// `report` runs even if this popup is closed before the reply, since the page must be redrawn all the
+  /// same.
+  ReplyHandler<UpgradeResponse> OnReply(std::function<void(UpgradeScreen& page, bool success)> report);
   void OnUpgraded(bool success);
 
   Ref<UIImage> icon;

@@ -33,8 +33,7 @@ void UpgradeScreen::Show() {
 }
 
 void UpgradeScreen::Init() {
-  if (!std::exchange(isInitialized, true))
-    playerAttribute->clicked.Add(this, [this] { ShowUpgradePopup({}); });
+  if (!std::exchange(isInitialized, true)) playerAttribute->clicked.Add(this, [this] { DisplayPopup(); });
 }
 
 void UpgradeScreen::UpgradeCharacterStats() {
@@ -58,7 +57,7 @@ void UpgradeScreen::PopulateWeaponUpgradeElements() {
     UpgradeElement& tile = *upgrades[i];
     if (const ItemInstance* weapon = BackendExtensions::GetItemInstance(catalogue[i])) {
       tile.SetElementStats(*weapon, StepOf(weapon),
-                           [this](const ItemInstance& tapped) { ShowUpgradePopup(tapped); });
+                           [this](const ItemInstance& tapped) { DisplayPopup(tapped); });
       tile.Object().SetSiblingIndex(owned++);
     } else {
       tile.SetElementClosed(catalogue[i]);
@@ -66,12 +65,14 @@ void UpgradeScreen::PopulateWeaponUpgradeElements() {
   }
 }
 
+void UpgradeScreen::InitUpgradePopup(UpgradePopup& upgradePopup) { upgradePopup.Init(*this); }
+
 void UpgradeScreen::ShowUpgradePopup(std::optional<ItemInstance> itemInstance) {
   UIPopup* popup = UIPopup::GetPopup("UpgradePopup");
   if (!popup) return;
   popup->Show();
   UpgradePopup& contents = *popup->GetComponent<UpgradePopup>();
-  contents.Init(*this);
+  InitUpgradePopup(contents);
   contents.Display(std::move(itemInstance));
 }
 

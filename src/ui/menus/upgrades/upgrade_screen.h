@@ -12,6 +12,7 @@ class UIView;
 
 namespace Ferrowin {
 
+class UpgradePopup;
 class UpgradeElement;
 
 /// The upgrade page: the hero's panel, and a tile for each weapon with the owned ones first.
@@ -34,6 +35,9 @@ class UpgradeScreen : public UIScreen {
 
  private:
   void Init();
+  void DisplayPopup() { ShowUpgradePopup({}); }
+  void DisplayPopup(const ItemInstance& i) { ShowUpgradePopup(i); }
+  void InitUpgradePopup(UpgradePopup& upgradePopup);
   void ShowUpgradePopup(std::optional<ItemInstance> itemInstance);
 
   Ref<UIView> ui;
