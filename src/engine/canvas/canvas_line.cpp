@@ -26,7 +26,8 @@ void CanvasLine::Paint(Overlay& overlay, bool inFront) const {
   for (size_t i = 0; i < ribbon->Triangles().size(); i += 3) {
     const auto corner = [&](size_t k) {
       const Mesh::Point& point = ribbon->Points()[ribbon->Triangles()[i + k]];
-      const float along = float(ribbon->Triangles()[i + k] / 2) / float(positions.size() - 1);
+      const size_t position = ribbon->Triangles()[i + k] / 2; // each has two of the ribbon's points
+      const float along = float(position) / float(positions.size() - 1);
       return OverlayVertex{point.position, {}, Lerp(startColor, endColor, along) * Tint()};
     };
     overlay.DrawTriangles(nullptr, std::array{corner(0), corner(1), corner(2)},

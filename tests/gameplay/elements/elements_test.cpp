@@ -157,7 +157,12 @@ TEST_F(ElementTest, ARestartAtAnyMomentPopsAndCountsNothing) {
       {from: portals, entry: [-3, 1], exit: [-2, 1.5]}, {from: trampoline, at: [-8, 4]}, {from: rope, at: [1, 6], load: barrel},
       {from: moving_block, start: [3, 6], end: [6, 6]}, {from: balloon, at: [-4, 14]})";
   int pops = 0;
-  Audio::Started().Add({}, [&](std::string_view sound) { pops += sound == "pop"; });
+  Ref<FWGame> stage;
+  std::string heard; // once `stage` is gone
+  Audio::Started().Add({}, [&](std::string_view sound) {
+    pops += sound == "pop";
+    if (!stage && sound != "In-Game Music") heard += std::string(sound) + " ";
+  });
   double moment = 0;
   for (const char* weapon : {"laser", "shotgun", "bazooka", "burst", "drill", "fragmentation", "sticky",
                              "napalm", "grenade", "banana"}) {
@@ -165,10 +170,15 @@ TEST_F(ElementTest, ARestartAtAnyMomentPopsAndCountsNothing) {
       StartOnField(fairground, weapon);
       Shoot(4);
       driver.RunFor(delay);
-      const Ref<FWGame> stage = FWGame::current;
+      stage = FWGame::current;
+      heard.clear();
       Bus().SendEnum(FerrowinEvents::ON_LEVEL_RELOAD_REQUEST);
-      ASSERT_TRUE(RunUntil([&] { return !stage && FWGame::current; }));
+      ASSERT_TRUE(RunUntil([&] {
+        if (stage) Audio::Stop(Audio::Group::Effects); // a cry comes a little after its death
+        return !stage && FWGame::current;
+      }));
       driver.RunFor(1);
+      EXPECT_EQ(heard, "") << weapon << " after " << delay;
       EXPECT_EQ(Stage().props, 0);
       EXPECT_EQ(Stage().EnemiesAlive(), 3);
       EXPECT_TRUE(Stage().activeAmmo.empty());
