@@ -106,7 +106,7 @@ TEST_F(EnemyTest, ADroppedGrenadeKills) {
 
 TEST_F(EnemyTest, TheBossAimsAtAnIdleHeroAndKillsIt) {
   StartOnField("{from: enemy/boss, at: [6, 0]}");
-  ASSERT_TRUE(RunUntil([] { return Scenes::FindObject("Missile"); }));
+  ASSERT_TRUE(RunUntil([] { return Scenes::FindObject("Missile"); }, 15));
   const Vec2 barrel = Find("Launcher").Right();
   EXPECT_NEAR(AngleOf(barrel), 180 - Degrees(std::asin(9.81f * 12 / (16 * 16))) / 2, 1.5);
   driver.RunFor(1.5);
@@ -116,7 +116,7 @@ TEST_F(EnemyTest, TheBossAimsAtAnIdleHeroAndKillsIt) {
 
 TEST_F(EnemyTest, ADeadBossFiresNoMoreAndItsMissileOutlivesItsTarget) {
   StartOnField("{from: enemy/boss, at: [6, 0]}");
-  ASSERT_TRUE(RunUntil([] { return Scenes::FindObject("Missile"); }));
+  ASSERT_TRUE(RunUntil([] { return Scenes::FindObject("Missile"); }, 15));
   SceneObject& decoy = SceneTest::Load("{at: [-1, 0]}");
   Find<TargetMissile>("Missile").GoTo(decoy, 3);
   Destroy(decoy);
@@ -125,7 +125,7 @@ TEST_F(EnemyTest, ADeadBossFiresNoMoreAndItsMissileOutlivesItsTarget) {
   Picture("boss_killed");
   EXPECT_NEAR(blasts[0].x, -1, 0.3);
   driver.Step();
-  EXPECT_FALSE(RunUntil([] { return Scenes::FindObject("Missile"); }, 15));
+  EXPECT_FALSE(RunUntil([] { return Scenes::FindObject("Missile"); }, 30));
 }
 
 } // namespace
