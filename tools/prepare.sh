@@ -25,3 +25,14 @@ build() {
   [ -f "$folder/build.ninja" ] || cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@"
   cmake --build "$folder" --target "$target"
 }
+
+# Fails, naming them, if any source file is not as clang-format would lay it out.
+check_format() {
+  local unformatted
+  unformatted=$(find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format-16 --dry-run 2>&1 | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning:.*/\1/p' | sort -u)
+  [ -z "$unformatted" ] && return 0
+  echo "These files are not formatted; run clang-format-16 -i on them:" >&2
+  echo "$unformatted" >&2
+  return 1
+}

@@ -20,7 +20,8 @@ Pack::ContentTree& Content() {
 }
 
 int CountContaining(const std::vector<std::string>& lines, std::string_view text) {
-  return int(std::ranges::count_if(lines, [text](const std::string& line) { return line.find(text) != line.npos; }));
+  return int(
+      std::ranges::count_if(lines, [text](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 } // namespace
@@ -46,7 +47,8 @@ LoggedTest::~LoggedTest() {
 int LoggedTest::Logged(std::string_view text) const { return CountContaining(lines, text); }
 
 SceneTest::SceneTest(ApplicationOptions::Display display) {
-  application.emplace(ApplicationOptions{.dataFolder = dataFolder.Path(), .display = display, .virtualCalendar = kCalendarStart});
+  application.emplace(ApplicationOptions{
+      .dataFolder = dataFolder.Path(), .display = display, .virtualCalendar = kCalendarStart});
 }
 
 void SceneTest::Step(int frames) {

@@ -32,7 +32,9 @@ TEST_F(Packing, AMistakeIsReportedWithFileLineAndKey) {
     Files::Replace(folder.Path() + "/templates/wrong.yaml", "# A comment.\n\n" + yaml + "\n");
     Pack::ContentTree content(folder.Path());
     content.Pack();
-    EXPECT_THAT(content.Errors(), ElementsAre(AllOf(HasSubstr("templates/wrong.yaml:3: "), HasSubstr(complaint)))) << yaml;
+    EXPECT_THAT(content.Errors(),
+                ElementsAre(AllOf(HasSubstr("templates/wrong.yaml:3: "), HasSubstr(complaint))))
+        << yaml;
   }
 }
 
@@ -45,7 +47,8 @@ TEST_F(Packing, TemplatesTakeParamsAndOverrides) {
       - {name: Flag})");
   Define("tall_post", "{from: post, height: 5, Rigidbody2D: remove}");
 
-  const SceneObject& post = Load("{from: tall_post, label: red, override: {Top: {scale: 2}, Flag: remove}, children: [{name: Bird}]}");
+  const SceneObject& post = Load(
+      "{from: tall_post, label: red, override: {Top: {scale: 2}, Flag: remove}, children: [{name: Bird}]}");
   EXPECT_TRUE(post.Components().empty());
   ASSERT_EQ(post.Children().size(), 2u);
   EXPECT_EQ(post.Children()[1]->name, "Bird");

@@ -36,9 +36,11 @@ bool OneShotWins(Driver& driver, StageAddress address, float degrees, std::optio
   AwaitConsequences(driver, stage);
   if (stage.EnemiesAlive() > 0) return false;
 
-  // The hero has to outlive the win's wait. Stopping just short of its end keeps the trial from being reported.
+  // The hero has to outlive the win's wait. Stopping just short of its end keeps the trial from being
+  // reported.
   const TimeConfig& waits = RequireService<TimeConfig>();
-  return !driver.RunUntil([&] { return !stage.hero->Alive(); }, waits.postWinWaitTime + waits.postZoomTime - 0.1);
+  return !driver.RunUntil([&] { return !stage.hero->Alive(); },
+                          waits.postWinWaitTime + waits.postZoomTime - 0.1);
 }
 
 Value Sweep(Driver& driver, StageAddress address, const SweepRange& range) {

@@ -22,7 +22,8 @@ struct SweepRange {
 /// Loads the stage afresh, fires once, and tells whether that clears it with the hero alive.
 bool OneShotWins(Driver& driver, StageAddress address, float degrees, std::optional<double> wait);
 
-/// Tries each angle of the range. Gives the windows of winning angles, and their share of the upward half-circle.
+/// Tries each angle of the range. Gives the windows of winning angles, and their share of the upward
+/// half-circle.
 Value Sweep(Driver& driver, StageAddress address, const SweepRange& range);
 
 } // namespace Drive

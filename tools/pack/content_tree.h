@@ -16,7 +16,8 @@ class ContentTree {
 
   explicit ContentTree(const std::filesystem::path& folder);
 
-  /// Checks every file by building it, and gives the bundles by name. They are good only if `Errors` is empty.
+  /// Checks every file by building it, and gives the bundles by name. They are good only if `Errors` is
+  /// empty.
   Bundles Pack();
   /// Each as "file:line: key: what is wrong".
   const std::set<std::string>& Errors() const { return errors; }

@@ -15,7 +15,8 @@ using Authored::ReadMap;
 constexpr int kDeepestNesting = 40;
 
 bool IsObjectKey(std::string_view key) {
-  static constexpr std::array kKeys{"name", "tag", "active", "at", "rotation", "scale", "layer", "children", "override"};
+  static constexpr std::array kKeys{"name",  "tag",   "active",   "at",      "rotation",
+                                    "scale", "layer", "children", "override"};
   return IsComponentKey(key) || std::ranges::find(kKeys, key) != kKeys.end();
 }
 
@@ -43,14 +44,17 @@ bool IsPlaceholder(const Value& value) {
   return text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1]));
 }
 
-/// "$name" stands for the whole argument, "${name}" for it inside a text. A member whose argument is null is left out.
+/// "$name" stands for the whole argument, "${name}" for it inside a text. A member whose argument is null is
+/// left out.
 void Substitute(Value& value, const Value& arguments) {
   if (IsPlaceholder(value)) {
     value = Argument(arguments, value.AsString().substr(1), value);
   } else if (value.IsString()) {
     std::string text = value.AsString();
-    for (size_t open = 0, close; (open = text.find("${", open)) != text.npos && (close = text.find('}', open)) != text.npos;) {
-      const auto inserted = ReadAs<std::string>(Argument(arguments, text.substr(open + 2, close - open - 2), value));
+    for (size_t open = 0, close;
+         (open = text.find("${", open)) != text.npos && (close = text.find('}', open)) != text.npos;) {
+      const auto inserted =
+          ReadAs<std::string>(Argument(arguments, text.substr(open + 2, close - open - 2), value));
       text.replace(open, close + 1 - open, inserted);
       open += inserted.size();
     }
@@ -60,7 +64,8 @@ void Substitute(Value& value, const Value& arguments) {
     for (Value& item : value.AsList()) Substitute(item, arguments);
   } else if (value.IsMap()) {
     std::erase_if(value.AsMap(), [&](const auto& member) {
-      return IsPlaceholder(member.second) && Argument(arguments, member.second.AsString().substr(1), member.second).IsNull();
+      return IsPlaceholder(member.second) &&
+             Argument(arguments, member.second.AsString().substr(1), member.second).IsNull();
     });
     for (auto& [key, member] : value.AsMap()) Substitute(member, arguments);
   }
@@ -171,7 +176,8 @@ void Expander::Overlay(Value& object, const Value& changes) {
     if (key == "override" || (change.IsNull() && IsComponentKey(key) && object.Find(key))) continue;
     if (key == "children") {
       if (!ChildrenOf(object)) object.Set("children", Value::List());
-      for (const Value& child : ReadAs<std::vector<Value>>(change)) ChildrenOf(object)->push_back(Expand(child));
+      for (const Value& child : ReadAs<std::vector<Value>>(change))
+        ChildrenOf(object)->push_back(Expand(child));
     } else if (IsComponentKey(key) && IsRemoval(change)) {
       object.Erase(key);
     } else {

@@ -8,8 +8,8 @@
 
 namespace Pack {
 
-/// Resolves `from:`, `params:` and `override:`, and runs the authoring hooks, leaving a description that the engine
-/// can build as it stands. `docs/content.md` explains the notation.
+/// Resolves `from:`, `params:` and `override:`, and runs the authoring hooks, leaving a description that the
+/// engine can build as it stands. `docs/content.md` explains the notation.
 class Expander {
  public:
   /// `find` gives the file of that name as it was written, or null.

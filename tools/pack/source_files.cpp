@@ -18,7 +18,8 @@ std::optional<Number> ParseNumber(std::string_view text) {
   Number number{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   const bool hasDigit = text.find_first_of("0123456789") != text.npos;
-  return hasDigit && error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+  return hasDigit && error == std::errc() && end == text.data() + text.size() ? std::optional(number)
+                                                                              : std::nullopt;
 }
 
 Value ParseScalar(const YAML::Node& node) {

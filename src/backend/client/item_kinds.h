@@ -23,7 +23,9 @@ BOOST_DEFINE_ENUM_CLASS(CurrencyType, None, SC, HC)
 
 /// An enumerator's name; empty for a value that has none.
 template <class Enum>
-std::string NameOf(Enum value) requires std::is_enum_v<Enum> {
+std::string NameOf(Enum value)
+  requires std::is_enum_v<Enum>
+{
   return boost::describe::enum_to_string(value, "");
 }
 

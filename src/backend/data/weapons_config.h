@@ -5,7 +5,8 @@
 
 namespace Ferrowin {
 
-/// The weapons of the catalogue and of the player, as records. A weapon is owned once the title has granted it or the player record has bought it.
+/// The weapons of the catalogue and of the player, as records. A weapon is owned once the title has granted
+/// it or the player record has bought it.
 class WeaponsConfig : public Asset {
  public:
   /// The weapon that every player has.

@@ -40,9 +40,7 @@ concept Nullable = requires(T value) {
   value.reset();
 };
 template <class T>
-concept Dictionary = requires {
-  typename T::mapped_type;
-};
+concept Dictionary = requires { typename T::mapped_type; };
 template <class T>
 using Members =
     boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;

@@ -70,7 +70,8 @@ class UtilityRoutineBuilder {
     template <std::invocable<float> Full>
     OfProgress(Full full) : std::function<Result(float)>(std::move(full)) {}
     template <std::invocable Plain>
-    requires(!std::invocable<Plain, float>) OfProgress(Plain plain)
+      requires(!std::invocable<Plain, float>)
+    OfProgress(Plain plain)
         : std::function<Result(float)>([plain](float) mutable { return Result(plain()); }) {}
   };
   using Callback = OfProgress<void>;

@@ -62,7 +62,7 @@ R Match(const T& value, const Options& options) {
 }
 
 template <class T, std::ranges::range Candidates = std::initializer_list<T>>
-requires std::convertible_to<std::ranges::range_value_t<Candidates>, T>
+  requires std::convertible_to<std::ranges::range_value_t<Candidates>, T>
 bool In(const T& value, const Candidates& candidates) {
   return std::ranges::find(candidates, value) != std::ranges::end(candidates);
 }

@@ -48,9 +48,11 @@ class Animator::Playback {
 
   void Update(float delta) {
     for (int i = 0; i < kMostTransitionsPerFrame; ++i) {
-      const auto found = std::ranges::find_if(controller->transitions, [this](const Transition& each) { return Fits(each); });
+      const auto found = std::ranges::find_if(controller->transitions,
+                                              [this](const Transition& each) { return Fits(each); });
       if (found == controller->transitions.end()) break;
-      for (const auto& condition : found->when) animator.ParameterNamed(condition.parameter).triggered = false;
+      for (const auto& condition : found->when)
+        animator.ParameterNamed(condition.parameter).triggered = false;
       Enter(*controller->Find(found->to), found->fade, 0);
     }
     for (auto& [name, parameter] : animator.parameters) parameter.triggered = false;
@@ -79,11 +81,13 @@ class Animator::Playback {
 
   bool Fits(const Transition& transition) const {
     const auto& from = transition.from;
-    if (from.empty() ? transition.to == state->name : std::ranges::find(from, state->name) == from.end()) return false;
+    if (from.empty() ? transition.to == state->name : std::ranges::find(from, state->name) == from.end())
+      return false;
     if (transition.atEnd && time < state->length) return false;
     return std::ranges::all_of(transition.when, [this](const AnimatorController::Condition& condition) {
       const Parameter& parameter = animator.ParameterNamed(condition.parameter);
-      return condition.equals ? parameter.value == *condition.equals : parameter.value != 0 || parameter.triggered;
+      return condition.equals ? parameter.value == *condition.equals
+                              : parameter.value != 0 || parameter.triggered;
     });
   }
 
@@ -100,7 +104,8 @@ class Animator::Playback {
         if (channel.kind == Kind::Rotation) sample.rotation = Euler(value);
       }
       if (weight < 1 && channel.kind != Kind::Active) {
-        sample = {Lerp(binding.fadeFrom.vector, sample.vector, weight), Slerp(binding.fadeFrom.rotation, sample.rotation, weight)};
+        sample = {Lerp(binding.fadeFrom.vector, sample.vector, weight),
+                  Slerp(binding.fadeFrom.rotation, sample.rotation, weight)};
       }
       binding.shown = sample;
       if (binding.object) Apply(*binding.object, channel, sample);
@@ -129,7 +134,8 @@ class Animator::Playback {
     for (const auto& [at, method] : sender.events) {
       const float due = sender.loop ? at + std::ceil((since - at) / sender.length) * sender.length : at;
       if (due < since || due >= time || entries != entriesBefore) continue;
-      if (!CallByName(animator.Object(), method)) Log::Warn("Nothing on {} answers the clip event {}", animator.Object().Path(), method);
+      if (!CallByName(animator.Object(), method))
+        Log::Warn("Nothing on {} answers the clip event {}", animator.Object().Path(), method);
     }
   }
 
@@ -148,7 +154,8 @@ Animator::~Animator() = default;
 
 void Animator::UpdateAll() {
   animators.ForEach([](Animator& animator) {
-    if (Playback* playback = animator.Started()) playback->Update((animator.realTime ? Time::RealDelta() : Time::Delta()) * animator.speed);
+    if (Playback* playback = animator.Started())
+      playback->Update((animator.realTime ? Time::RealDelta() : Time::Delta()) * animator.speed);
   });
 }
 

@@ -8,7 +8,8 @@ namespace Engine {
 
 class AnimatorController;
 
-/// Plays a controller's states on the objects below it. What a state doesn't animate returns to its rest pose.
+/// Plays a controller's states on the objects below it. What a state doesn't animate returns to its rest
+/// pose.
 class Animator : public Component {
  public:
   /// For the frame loop.

@@ -10,8 +10,11 @@ using Kind = Channel::Kind;
 
 /// "Head.rotation", or ".scale" for the animator's own object.
 Channel ParseChannel(const std::string& key, const Value& where) {
-  static const std::map<std::string, Kind> kKinds{
-      {"at", Kind::Position}, {"move", Kind::Offset}, {"rotation", Kind::Rotation}, {"scale", Kind::Scale}, {"active", Kind::Active}};
+  static const std::map<std::string, Kind> kKinds{{"at", Kind::Position},
+                                                  {"move", Kind::Offset},
+                                                  {"rotation", Kind::Rotation},
+                                                  {"scale", Kind::Scale},
+                                                  {"active", Kind::Active}};
   const size_t dot = key.rfind('.');
   const std::string property = dot == key.npos ? "" : key.substr(dot + 1);
   if (kKinds.contains(property)) return {key.substr(0, dot), kKinds.at(property), ""};
@@ -22,7 +25,8 @@ Channel ParseChannel(const std::string& key, const Value& where) {
 Vec3 ReadKey(const Value& value, Kind kind) {
   if (kind == Kind::Active) return Vec3(Authored::ReadAs<bool>(value) ? 1.f : 0.f);
   if (kind == Kind::Rotation && value.IsNumber()) return {0, 0, value.AsNumber()};
-  if (kind == Kind::Scale && value.IsList() && value.AsList().size() == 2) return {Authored::ReadAs<Vec2>(value), 1};
+  if (kind == Kind::Scale && value.IsList() && value.AsList().size() == 2)
+    return {Authored::ReadAs<Vec2>(value), 1};
   return Authored::ReadAs<Vec3>(value);
 }
 
@@ -34,7 +38,8 @@ void ReadFrames(AnimatorController::Track& track, Kind kind) {
     return;
   }
   for (const auto& [time, value] : Authored::ReadAs<std::vector<std::pair<float, Value>>>(written)) {
-    if (!keys.empty() && time < keys.back().first) throw ContentError("keys must be in order of time", written);
+    if (!keys.empty() && time < keys.back().first)
+      throw ContentError("keys must be in order of time", written);
     // A switch holds its value up to the next key.
     if (kind == Kind::Active && !keys.empty()) keys.emplace_back(time, keys.back().second);
     keys.emplace_back(time, ReadKey(value, kind));

@@ -48,7 +48,8 @@ class AnimatorController : public Asset {
     bool loop = false;
     Ease ease = Ease::InOutSine; // between each two keys
     std::map<std::string, Track> tracks;
-    std::vector<std::pair<float, std::string>> events; // seconds, and a method of a component beside the animator
+    std::vector<std::pair<float, std::string>>
+        events; // seconds, and a method of a component beside the animator
     std::vector<std::shared_ptr<EntryHook>> onEnter;
     AUTHORED(State, length, speed, loop, ease, tracks, events, onEnter)
 

@@ -40,7 +40,8 @@ void FollowConstraint::Apply() {
   // A body is drawn between its physics steps, and what follows it must be too.
   const Mat4& drawn = source->DrawMatrix();
   const Quat drawnRotation = LookRotation(drawn[2], drawn[1]);
-  object.SetDrawPose(Vec3(drawn[3]) + drawnRotation * positionOffset, followRotation ? drawnRotation * rotationOffset : object.Rotation());
+  object.SetDrawPose(Vec3(drawn[3]) + drawnRotation * positionOffset,
+                     followRotation ? drawnRotation * rotationOffset : object.Rotation());
 }
 
 } // namespace Engine

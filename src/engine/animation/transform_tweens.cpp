@@ -16,7 +16,8 @@ Tween OneAxis(SceneObject& object, Getter get, Setter set, int axis, float end, 
     vector[axis] = value;
     (object.*set)(vector);
   };
-  return To(object, [&object, get, axis] { return (object.*get)()[axis]; }, setAxis, end, seconds);
+  return To(
+      object, [&object, get, axis] { return (object.*get)()[axis]; }, setAxis, end, seconds);
 }
 
 } // namespace
@@ -58,7 +59,8 @@ Tween PunchScale(SceneObject& object, Vec3 punch, float seconds, int vibrato, fl
     const float swing = std::sin(t * swings * kPi) * (1 - t);
     object.SetLocalScale(*rest + punch * (swing < 0 ? swing * elasticity : swing));
   };
-  return Custom(object, seconds, apply, [&object, rest] { *rest = object.LocalScale(); }).SetEase(Ease::Linear);
+  return Custom(object, seconds, apply, [&object, rest] { *rest = object.LocalScale(); })
+      .SetEase(Ease::Linear);
 }
 
 } // namespace Engine::Tweens

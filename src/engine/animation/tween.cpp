@@ -16,7 +16,9 @@ struct TweenState {
     std::shared_ptr<TweenState> tween;
   };
 
-  float Duration() const { return loops < 0 ? std::numeric_limits<float>::infinity() : delay + length * float(loops); }
+  float Duration() const {
+    return loops < 0 ? std::numeric_limits<float>::infinity() : delay + length * float(loops);
+  }
   bool IsOver() const { return over || owner.IsGone(); }
 
   void Advance(float time, Seek seek);
@@ -73,7 +75,8 @@ void ForEachOf(Owner owner, Visit visit) {
 
 } // namespace
 
-// Any callback may kill or complete this tween, or destroy its owner, so each step asks again whether it is over.
+// Any callback may kill or complete this tween, or destroy its owner, so each step asks again whether it is
+// over.
 void TweenState::Advance(float time, Seek seek) {
   if (IsOver() || time < delay) return;
   if (!std::exchange(started, true)) {
@@ -162,7 +165,8 @@ float Tween::Duration() const {
 void Tween::Complete(bool withSequenceCallbacks) const {
   Edit(state, [&](TweenState& tween) {
     if (tween.loops < 0) return;
-    tween.Advance(tween.Duration(), withSequenceCallbacks ? TweenState::Seek::SkipWithCallbacks : TweenState::Seek::Skip);
+    tween.Advance(tween.Duration(),
+                  withSequenceCallbacks ? TweenState::Seek::SkipWithCallbacks : TweenState::Seek::Skip);
   });
 }
 
@@ -180,9 +184,7 @@ Until Tween::Ended() const {
 
 Sequence::Sequence(Owner owner) : Tween(Make(owner)) {}
 
-const Sequence& Sequence::Append(const Tween& tween) const {
-  return AppendInterval(0).Join(tween);
-}
+const Sequence& Sequence::Append(const Tween& tween) const { return AppendInterval(0).Join(tween); }
 
 const Sequence& Sequence::Join(const Tween& tween) const {
   Edit(state, [&](TweenState& sequence) { Insert(sequence.lastAppendedAt, tween); });
@@ -194,7 +196,8 @@ const Sequence& Sequence::Insert(float at, const Tween& tween) const {
   const auto part = tween.state.lock();
   if (!sequence || !part) return *this;
   part->nested = true;
-  sequence->parts.insert(std::ranges::upper_bound(sequence->parts, at, {}, &TweenState::Part::at), {at, part});
+  sequence->parts.insert(std::ranges::upper_bound(sequence->parts, at, {}, &TweenState::Part::at),
+                         {at, part});
   sequence->length = std::max(sequence->length, at + part->Duration());
   return *this;
 }
@@ -208,7 +211,8 @@ const Sequence& Sequence::AppendInterval(float seconds) const {
 }
 
 const Sequence& Sequence::AppendCallback(std::function<void()> callback) const {
-  Edit(state, [&](TweenState& sequence) { AppendInterval(0).InsertCallback(sequence.length, std::move(callback)); });
+  Edit(state,
+       [&](TweenState& sequence) { AppendInterval(0).InsertCallback(sequence.length, std::move(callback)); });
   return *this;
 }
 
@@ -219,7 +223,8 @@ const Sequence& Sequence::InsertCallback(float at, std::function<void()> callbac
   return Insert(at, Tween(call));
 }
 
-Tween Tweens::Custom(Owner owner, float seconds, std::function<void(float)> apply, std::function<void()> begin) {
+Tween Tweens::Custom(Owner owner, float seconds, std::function<void(float)> apply,
+                     std::function<void()> begin) {
   const auto state = Make(owner);
   state->length = std::max(seconds, 0.f);
   state->apply = std::move(apply);

@@ -15,8 +15,9 @@ struct TweenState;
 
 enum class Loop { Restart, Yoyo };
 
-/// Refers to a tween, which plays by itself from the next frame and ends early only with its owner or by `Kill`.
-/// The default ease is quadratic out and the default clock is game time. All calls on an ended tween do nothing.
+/// Refers to a tween, which plays by itself from the next frame and ends early only with its owner or by
+/// `Kill`. The default ease is quadratic out and the default clock is game time. All calls on an ended tween
+/// do nothing.
 class Tween {
  public:
   Tween() = default;
@@ -52,7 +53,8 @@ class Tween {
   std::weak_ptr<TweenState> state;
 };
 
-/// Tweens on one timeline. Each reads its start value when its turn comes. Finish setting a tween up before adding it.
+/// Tweens on one timeline. Each reads its start value when its turn comes. Finish setting a tween up before
+/// adding it.
 class Sequence : public Tween {
  public:
   Sequence() = default;
@@ -71,7 +73,8 @@ class Sequence : public Tween {
 namespace Tweens {
 
 /// Calls `begin` once, when the tween starts, and then `apply` with the eased progress.
-Tween Custom(Owner owner, float seconds, std::function<void(float)> apply, std::function<void()> begin = nullptr);
+Tween Custom(Owner owner, float seconds, std::function<void(float)> apply,
+             std::function<void()> begin = nullptr);
 
 /// From what `get` gives at the tween's start to `end`. Whole numbers are rounded.
 template <class T, class Get, class Set>
@@ -94,7 +97,9 @@ Tween LocalMove(SceneObject& object, Vec3 end, float seconds);
 Tween MoveAxis(SceneObject& object, int axis, float end, float seconds);
 Tween LocalMoveAxis(SceneObject& object, int axis, float end, float seconds);
 Tween Scale(SceneObject& object, Vec3 end, float seconds);
-inline Tween Scale(SceneObject& object, float end, float seconds) { return Scale(object, Vec3(end), seconds); }
+inline Tween Scale(SceneObject& object, float end, float seconds) {
+  return Scale(object, Vec3(end), seconds);
+}
 /// The short way round.
 Tween LocalRotate(SceneObject& object, Vec3 endDegrees, float seconds);
 /// Swings out by `punch` and back `vibrato` times a second, dying away. `elasticity` scales the back swings.

@@ -48,7 +48,8 @@ void Begin(Sound& sound, const PlayOptions& options) {
   const Clip& clip = sound.clips[random.Range(0, int(sound.clips.size()))];
   const float volume = sound.volume * options.volume;
   if (sound.music) return mixer->PlayMusic(clip.path, volume);
-  mixer->Play(options.group, clip.path, volume, options.pitch.value_or(1 + random.Range(-sound.pitchSpread, sound.pitchSpread)));
+  mixer->Play(options.group, clip.path, volume,
+              options.pitch.value_or(1 + random.Range(-sound.pitchSpread, sound.pitchSpread)));
 }
 
 Routine PlayLater(std::string bank, std::string sound, PlayOptions options) {
@@ -65,7 +66,8 @@ void Play(std::string_view bankName, std::string_view name, const PlayOptions& o
     return;
   }
   const auto bank = Resources::Load<SoundBank>(fmt::format("sounds/{}", bankName));
-  if (!bank || !bank->sounds.contains(name)) return Log::Warn("There is no sound '{}' in '{}'", name, bankName);
+  if (!bank || !bank->sounds.contains(name))
+    return Log::Warn("There is no sound '{}' in '{}'", name, bankName);
   Begin(bank->sounds.find(name)->second, options);
   Started()(name);
 }

@@ -23,7 +23,9 @@ std::vector<Frame> Resample(std::span<const Frame> source, double speed) {
   std::vector<Frame> frames;
   for (double at = 0; at + 1 < double(source.size()); at += speed) {
     const auto index = size_t(at);
-    const auto blend = [&](int side) { return int16_t(std::lerp(source[index][side], source[index + 1][side], at - double(index))); };
+    const auto blend = [&](int side) {
+      return int16_t(std::lerp(source[index][side], source[index + 1][side], at - double(index)));
+    };
     frames.push_back({blend(0), blend(1)});
   }
   return frames;
@@ -43,7 +45,8 @@ struct Mixer::Stream {
 
 std::unique_ptr<Mixer> Mixer::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) return std::unique_ptr<Mixer>(new Mixer);
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0)
+      return std::unique_ptr<Mixer>(new Mixer);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   Log::Info("There is no audio device, so the game is silent");
@@ -52,7 +55,8 @@ std::unique_ptr<Mixer> Mixer::Open() {
 
 Mixer::Mixer() {
   Mix_AllocateChannels(int(voiceVolumes.size()));
-  for (int voice = 0; voice < std::ssize(voiceVolumes); ++voice) Mix_GroupChannel(voice, voice / kVoicesPerGroup);
+  for (int voice = 0; voice < std::ssize(voiceVolumes); ++voice)
+    Mix_GroupChannel(voice, voice / kVoicesPerGroup);
 }
 
 Mixer::~Mixer() {
@@ -73,8 +77,10 @@ Mixer::Samples* Mixer::Prepare(const std::string& path, float pitch) {
     return nullptr;
   }
   Samples& samples = *(entry->second = std::make_unique<Samples>());
-  samples.frames = Resample({reinterpret_cast<const Frame*>(decoded->abuf), decoded->alen / sizeof(Frame)}, std::exp2(semitones / 12.0));
-  samples.chunk = {0, reinterpret_cast<Uint8*>(samples.frames.data()), Uint32(samples.frames.size() * sizeof(Frame)), MIX_MAX_VOLUME};
+  samples.frames = Resample({reinterpret_cast<const Frame*>(decoded->abuf), decoded->alen / sizeof(Frame)},
+                            std::exp2(semitones / 12.0));
+  samples.chunk = {0, reinterpret_cast<Uint8*>(samples.frames.data()),
+                   Uint32(samples.frames.size() * sizeof(Frame)), MIX_MAX_VOLUME};
   return &samples;
 }
 
@@ -113,8 +119,11 @@ void Mixer::SetPaused(bool paused) {
 }
 
 void Mixer::ApplyVolumes() {
-  const auto level = [this](int group, float volume) { return mutedGroups[group] ? 0 : int(Clamp01(volume) * MIX_MAX_VOLUME); };
-  for (int voice = 0; voice < std::ssize(voiceVolumes); ++voice) Mix_Volume(voice, level(voice / kVoicesPerGroup, voiceVolumes[voice]));
+  const auto level = [this](int group, float volume) {
+    return mutedGroups[group] ? 0 : int(Clamp01(volume) * MIX_MAX_VOLUME);
+  };
+  for (int voice = 0; voice < std::ssize(voiceVolumes); ++voice)
+    Mix_Volume(voice, level(voice / kVoicesPerGroup, voiceVolumes[voice]));
   Mix_VolumeMusic(level(int(Group::Interface), musicVolume));
 }
 

@@ -58,7 +58,8 @@ class Ref {
     }
   }
   template <class U>
-  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : pointer(other.Get()), id(other.Id()) {}
+    requires std::convertible_to<U*, T*>
+  Ref(const Ref<U>& other) : pointer(other.Get()), id(other.Id()) {}
 
   T* Get() const { return id.Resolve() ? pointer : nullptr; }
   EntityId Id() const { return id; }

@@ -42,7 +42,8 @@ Locale PreferredLocale() {
 
 void OpenAddress(const std::string& url) {
   Log::Info("Opening {}", url);
-  if (isInteractive && SDL_OpenURL(url.c_str()) != 0) Log::Warn("{} could not be opened: {}", url, SDL_GetError());
+  if (isInteractive && SDL_OpenURL(url.c_str()) != 0)
+    Log::Warn("{} could not be opened: {}", url, SDL_GetError());
   AddressOpened()(url);
 }
 

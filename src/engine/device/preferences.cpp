@@ -47,7 +47,8 @@ std::string NewDeviceId() {
 void Open(const std::string& path) {
   try {
     database.emplace(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
-    Execute("CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+    Execute(
+        "CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
     Execute("INSERT OR IGNORE INTO preference VALUES (?, ?)", kDeviceIdKey, NewDeviceId());
     for (SQLite::Statement rows(*database, "SELECT key, value FROM preference"); rows.executeStep();) {
       values[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
@@ -73,7 +74,9 @@ int GetInt(const std::string& key, int fallback) {
 
 void SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
 
-std::string GetString(const std::string& key, const std::string& fallback) { return Has(key) ? values[key] : fallback; }
+std::string GetString(const std::string& key, const std::string& fallback) {
+  return Has(key) ? values[key] : fallback;
+}
 
 void SetString(const std::string& key, const std::string& value) {
   values[key] = value;

@@ -8,7 +8,8 @@
 /// logged and holds for this run.
 namespace Engine::Preferences {
 
-/// Throws `FatalError`, and leaves the file alone, when it can't be read: it holds the id that finds the account.
+/// Throws `FatalError`, and leaves the file alone, when it can't be read: it holds the id that finds the
+/// account.
 void Open(const std::string& path);
 void Close();
 

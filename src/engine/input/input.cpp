@@ -25,7 +25,8 @@ bool Apply(const PointerEvent& event) {
   if (touch == touches.end()) {
     if (touches.empty()) pointer = {.id = event.id, .position = event.position};
     if (event.kind != PointerEvent::Kind::Press) return true;
-    touch = touches.insert(touch, {.id = event.id, .position = event.position, .pressed = true, .held = true});
+    touch =
+        touches.insert(touch, {.id = event.id, .position = event.position, .pressed = true, .held = true});
   } else if (touch->pressed || touch->released) {
     return false;
   } else {

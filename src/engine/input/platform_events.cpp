@@ -16,8 +16,11 @@ void FeedMouse(const Window& window, Uint32 device, Kind kind, int x, int y) {
 void FeedFinger(const Window& window, const SDL_TouchFingerEvent& finger) {
   Vec2i size;
   SDL_GetWindowSize(window.Handle(), &size.x, &size.y);
-  const Kind kind = finger.type == SDL_FINGERDOWN ? Kind::Press : finger.type == SDL_FINGERUP ? Kind::Release : Kind::Move;
-  Input::Feed(Input::PointerEvent{kind, window.ToScreen(Vec2(finger.x, finger.y) * Vec2(size)), finger.fingerId});
+  const Kind kind = finger.type == SDL_FINGERDOWN ? Kind::Press
+                    : finger.type == SDL_FINGERUP ? Kind::Release
+                                                  : Kind::Move;
+  Input::Feed(
+      Input::PointerEvent{kind, window.ToScreen(Vec2(finger.x, finger.y) * Vec2(size)), finger.fingerId});
 }
 
 void Note(WindowNews& news, Uint8 change) {
@@ -45,7 +48,8 @@ WindowNews PollPlatformEvents(const Window& window) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) break;
-        FeedMouse(window, event.button.which, event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release, event.button.x, event.button.y);
+        FeedMouse(window, event.button.which, event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release,
+                  event.button.x, event.button.y);
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:

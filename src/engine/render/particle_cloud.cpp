@@ -51,7 +51,7 @@ ParticleCloud::Particle ParticleCloud::Spawn(const Emitter& emitter, const Mat4&
           .angle = emitter.length > 0 ? heading : Pick({0, 360}),
           .spin = Pick(emitter.spin),
           .color = colorCount ? emitter.colors[Random::Cosmetic().Range(0, colorCount)] : Color(),
- .realTime = emitter.realTime};
+          .realTime = emitter.realTime};
 }
 
 int ParticleCloud::Count() const {

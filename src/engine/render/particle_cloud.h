@@ -33,7 +33,7 @@ struct Emitter {
   float length = 0; ///< If set, it doesn't spin but reaches this far ahead, and `size` is only its width.
   std::vector<Color> colors; ///< Each particle takes one.
   Gradient colorOverLife{{{0.f, Color()}}};
-  bool glow = false; ///< Adds light rather than covering.
+  bool glow = false;     ///< Adds light rather than covering.
   bool realTime = false; ///< Its particles go on while the game is held still.
 
   AUTHORED(Emitter, sprite, burst, perSecond, perUnit, delay, lifetime, at, offset, direction, spread, speed,

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// The components that a phase of the frame visits, in the order that they joined. They may come and go during a visit.
+/// The components that a phase of the frame visits, in the order that they joined. They may come and go
+/// during a visit.
 template <class T>
 class Roster {
  public:

@@ -20,8 +20,8 @@ SpawnPool& SpawnPool::Named(std::string_view name) {
 
 SceneObject& SpawnPool::Spawn(const SceneObject& original) {
   std::erase_if(copies, [](const Copy& copy) { return !copy.object || copy.object->IsDoomed(); });
-  const auto found =
-      std::ranges::find_if(copies, [&](const Copy& copy) { return copy.idle && copy.original == original.Id(); });
+  const auto found = std::ranges::find_if(
+      copies, [&](const Copy& copy) { return copy.idle && copy.original == original.Id(); });
   const bool reused = found != copies.end();
   SceneObject& object = reused ? *found->object : Instantiate(original, &Object());
   if (reused) {

@@ -13,8 +13,8 @@ class IEventManager;
 class LevelManagerLoader;
 class TerrainShapeHandler;
 
-/// Knows the campaign and the place of play. For each mission it loads the episode's bundle and the gameplay scene,
-/// and then places the stages one at a time.
+/// Knows the campaign and the place of play. For each mission it loads the episode's bundle and the gameplay
+/// scene, and then places the stages one at a time.
 class LevelManager : public Component {
  public:
   static inline Ref<LevelManager> instance;
@@ -22,7 +22,9 @@ class LevelManager : public Component {
   /// The episode's digits followed by the mission's: (1, 5) is 15.
   static int LevelNumber(int episode, int mission);
   /// [episode, mission]; exact while an episode has at most ten missions.
-  static std::array<int, 2> GetEpisodeDataFromLevelIndex(int lvlIndex) { return {lvlIndex / 10, lvlIndex % 10}; }
+  static std::array<int, 2> GetEpisodeDataFromLevelIndex(int lvlIndex) {
+    return {lvlIndex / 10, lvlIndex % 10};
+  }
 
   void Init(IEventManager& evtMgr);
   void InitializeNextStage();

@@ -4,7 +4,8 @@
 
 namespace Ferrowin {
 
-/// The author's proof that a stage can be cleared with one bazooka shot. The game ignores it; `ferrowin-drive` plays it.
+/// The author's proof that a stage can be cleared with one bazooka shot. The game ignores it;
+/// `ferrowin-drive` plays it.
 class StageSolution : public Component {
  public:
   /// Game time since the stage was placed, which is what its moving parts go by.

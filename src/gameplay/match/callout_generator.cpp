@@ -14,7 +14,8 @@ constexpr int kAnnihilationMoney = 150;
 
 } // namespace
 
-CalloutGenerator::CalloutGenerator(IEventManager& eventManager, std::shared_ptr<CalloutsConfig> config) : config(std::move(config)) {
+CalloutGenerator::CalloutGenerator(IEventManager& eventManager, std::shared_ptr<CalloutsConfig> config)
+    : config(std::move(config)) {
   eventManager.Connect(FerrowinEvents::ON_ENEMY_DIED, this, &CalloutGenerator::OnEnemyDied);
   eventManager.Connect(FerrowinEvents::ON_HERO_DIED, this, &CalloutGenerator::OnHeroDied);
   eventManager.Connect(FerrowinEvents::ON_SHOT_START, this, &CalloutGenerator::OnShotStart);

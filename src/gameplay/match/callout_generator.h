@@ -27,7 +27,9 @@ class CalloutGenerator : public Entity {
   CalloutGenerator(IEventManager& eventManager, std::shared_ptr<CalloutsConfig> config);
 
   bool IsDoubleKill(int currentShotKills) const { return currentShotKills == 2 && enemiesInLevel >= 2; }
-  bool IsAnnihilation(int currentShotKills) const { return currentShotKills == enemiesInLevel && enemiesInLevel >= 3; }
+  bool IsAnnihilation(int currentShotKills) const {
+    return currentShotKills == enemiesInLevel && enemiesInLevel >= 3;
+  }
   void Reset();
 
   Ref<ICalloutBanner> CalloutUI;

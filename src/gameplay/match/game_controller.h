@@ -12,8 +12,8 @@ class Shooter;
 class TimeConfig;
 struct OnShooterChanged;
 
-/// Turns a stage's signals into its outcome: it lets the action play out, stops the camera, and then clears the
-/// stage, wins the mission or loses it. It also starts and stops aiming. Its object outlives every scene.
+/// Turns a stage's signals into its outcome: it lets the action play out, stops the camera, and then clears
+/// the stage, wins the mission or loses it. It also starts and stops aiming. Its object outlives every scene.
 class GameController : public Component {
  public:
   /// Set the members below first.

@@ -12,11 +12,17 @@ constexpr float kFullProgress = 100;
 } // namespace
 
 GenericGameManager::GenericGameManager(IEventManager& eventManager, ISaveSystem& saveSystem,
-                                       ILevelLoader<GenericLevel>& genericLevelLoader, IScoreManager& scoreManager,
-                                       IProgressManager& progressManager, Ref<ICanvasManager> canvasManager,
+                                       ILevelLoader<GenericLevel>& genericLevelLoader,
+                                       IScoreManager& scoreManager, IProgressManager& progressManager,
+                                       Ref<ICanvasManager> canvasManager,
                                        std::shared_ptr<IGenericGameConfig> gameConfig)
-    : eventManager(eventManager), genericLevelLoader(genericLevelLoader), scoreManager(scoreManager),
-      progressManager(progressManager), canvasManager(canvasManager), gameConfig(std::move(gameConfig)), _saveSystem(saveSystem) {
+    : eventManager(eventManager),
+      genericLevelLoader(genericLevelLoader),
+      scoreManager(scoreManager),
+      progressManager(progressManager),
+      canvasManager(canvasManager),
+      gameConfig(std::move(gameConfig)),
+      _saveSystem(saveSystem) {
   if (canvasManager) canvasManager->HideAll();
   using Flow = GenericGameFlowEvents;
   eventManager.Connect(Flow::GameLoaded, this, &GenericGameManager::GameLoaded);
@@ -36,10 +42,13 @@ void GenericGameManager::Enter(GameState state, void (ICanvasManager::*showCanva
 }
 
 void GenericGameManager::EnterPlay(bool tutorial) {
-  tutorial ? Enter(GameState::Tutorial, &ICanvasManager::SetTutorialCanvas) : Enter(GameState::Game, &ICanvasManager::SetGameCanvas);
+  tutorial ? Enter(GameState::Tutorial, &ICanvasManager::SetTutorialCanvas)
+           : Enter(GameState::Game, &ICanvasManager::SetGameCanvas);
 }
 
-void GenericGameManager::BeginProgress() { progressManager.InitProgress(genericLevelLoader.LastLoadedLevel(), 0, kFullProgress); }
+void GenericGameManager::BeginProgress() {
+  progressManager.InitProgress(genericLevelLoader.LastLoadedLevel(), 0, kFullProgress);
+}
 
 void GenericGameManager::GameLoaded() { Enter(GameState::Start, &ICanvasManager::SetStartCanvas); }
 

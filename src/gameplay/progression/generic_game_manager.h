@@ -33,8 +33,9 @@ class GenericGameManager : public Entity {
   enum class GameState { Start, Tutorial, Game, LevelEnd, Settings };
 
   /// `canvasManager` may be absent.
-  GenericGameManager(IEventManager& eventManager, ISaveSystem& saveSystem, ILevelLoader<GenericLevel>& genericLevelLoader,
-                     IScoreManager& scoreManager, IProgressManager& progressManager, Ref<ICanvasManager> canvasManager,
+  GenericGameManager(IEventManager& eventManager, ISaveSystem& saveSystem,
+                     ILevelLoader<GenericLevel>& genericLevelLoader, IScoreManager& scoreManager,
+                     IProgressManager& progressManager, Ref<ICanvasManager> canvasManager,
                      std::shared_ptr<IGenericGameConfig> gameConfig);
 
   GameState CurrentGameState() const { return currentGameState; }

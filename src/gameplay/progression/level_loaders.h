@@ -27,12 +27,14 @@ class ILevelLoader {
 template <class T>
 class LevelLoaderTemplate final : public ILevelLoader<T> {
  public:
-  LevelLoaderTemplate(std::shared_ptr<ILevelsConfig<T>> config, ISaveSystem& saveSystem) : config(std::move(config)), saveSystem(saveSystem) {}
+  LevelLoaderTemplate(std::shared_ptr<ILevelsConfig<T>> config, ISaveSystem& saveSystem)
+      : config(std::move(config)), saveSystem(saveSystem) {}
 
   int LastLoadedLevel() const override { return saveSystem.GetValue<int>(this->lastLoadedLevelKey); }
   void SetLastLoadedLevel(int level) { saveSystem.SetValue(this->lastLoadedLevelKey, level); }
 
-  T& LoadLevel(int levelIndex, typename ILevelLoader<T>::LoadedCallback sceneLoadedCallback = nullptr) override {
+  T& LoadLevel(int levelIndex,
+               typename ILevelLoader<T>::LoadedCallback sceneLoadedCallback = nullptr) override {
     DestroyLastLevel();
     SceneObject& copy = Instantiate((*config)[levelIndex].Object());
     instantiatedLevel = copy.GetComponent<T>();

@@ -23,7 +23,8 @@ class IProgressManager {
 /// and never on a level's first play.
 class ProgressManager final : public IProgressManager {
  public:
-  ProgressManager(IEventManager& eventManager, ISaveSystem& saveSystem) : _eventManager(eventManager), _saveSystem(saveSystem) {}
+  ProgressManager(IEventManager& eventManager, ISaveSystem& saveSystem)
+      : _eventManager(eventManager), _saveSystem(saveSystem) {}
 
   int CurrentLevel() const override { return _currentLevel; }
   float CurrentProgress() const override { return _currentProgress; }

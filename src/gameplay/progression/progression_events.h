@@ -44,7 +44,8 @@ struct OnLevelProgress {
   explicit OnLevelProgress(float fraction) : ProgressDecimal(fraction) {}
   OnLevelProgress(float current, float max) : OnLevelProgress(current, 0, max) {}
   /// An empty range counts as not begun.
-  OnLevelProgress(float current, float min, float max) : OnLevelProgress(max == min ? 0 : (current - min) / (max - min)) {}
+  OnLevelProgress(float current, float min, float max)
+      : OnLevelProgress(max == min ? 0 : (current - min) / (max - min)) {}
 
   float ProgressDecimal;
 };

@@ -19,7 +19,8 @@ class IScoreManager {
 /// A score with a saved high score. Every change goes out on the bus.
 class ScoreManager final : public IScoreManager {
  public:
-  ScoreManager(IEventManager& eventManager, ISaveSystem& saveSystem) : _eventManager(eventManager), _saveSystem(saveSystem) {}
+  ScoreManager(IEventManager& eventManager, ISaveSystem& saveSystem)
+      : _eventManager(eventManager), _saveSystem(saveSystem) {}
 
   int HighScore() const override { return _highScore; }
   int CurrentScore() const override { return _currentScore; }

@@ -10,7 +10,8 @@ namespace Ferrowin {
 REGISTER_TYPE(AppearingUIElement, ToggleTween, StopTween);
 
 void AppearingUIElement::Init(Rect parentRect, const Canvas& canvas, Vec3 worldSpawnPosition,
-                              DoneCallback tweenDoneCallback, const std::optional<std::string>& appearingText) {
+                              DoneCallback tweenDoneCallback,
+                              const std::optional<std::string>& appearingText) {
   _parentRect = parentRect;
   const Vec2 pixel = Ref(canvas.WorldCamera())->WorldToScreenPoint(worldSpawnPosition);
   InitializeElement(pixel / canvas.ScaleFactor(), appearingText);
@@ -21,7 +22,8 @@ void AppearingUIElement::Init(Rect parentRect, DoneCallback tweenDoneCallback, f
                               float spawnPositionYDecimal, const std::optional<std::string>& appearingText) {
   _parentRect = parentRect;
   const Vec2 decimals(spawnPositionXDecimal, spawnPositionYDecimal);
-  InitializeElement(ConvertDecimalsToPosition(decimals == Vec2(0) ? spawnPositionDecimal : decimals), appearingText);
+  InitializeElement(ConvertDecimalsToPosition(decimals == Vec2(0) ? spawnPositionDecimal : decimals),
+                    appearingText);
   StartRoutine(ControlLifespan(std::move(tweenDoneCallback)));
 }
 
@@ -36,7 +38,8 @@ void AppearingUIElement::InitializeElement(Vec2 position, const std::optional<st
   rectTransform->SetAnchoredPosition(position);
   Object().SetLocalScale(Vec3(appearsBy(Action::Scale) ? appearFromScale : 1));
   uiComponent->color.a = appearsBy(Action::Fade) ? appearFromFade : 1;
-  if (auto* label = dynamic_cast<Label*>(uiComponent.Get()); label && appearingText) label->text = *appearingText;
+  if (auto* label = dynamic_cast<Label*>(uiComponent.Get()); label && appearingText)
+    label->text = *appearingText;
 }
 
 Routine AppearingUIElement::ControlLifespan(DoneCallback tweenDoneCallback) {
@@ -54,13 +57,17 @@ void AppearingUIElement::Appear(Action action) {
 }
 
 void AppearingUIElement::Disappear(Action action) {
-  tweener = Play(action, {disappearToScale, disappearToPositionDecimal, disappearToFade, disappearDuration, disappearEase});
+  tweener = Play(action, {disappearToScale, disappearToPositionDecimal, disappearToFade, disappearDuration,
+                          disappearEase});
 }
 
 Tween AppearingUIElement::Play(Action action, const Phase& phase) {
-  if (action == Action::Scale) return Tweens::Scale(Object(), phase.scale, phase.duration).SetEase(phase.ease);
-  if (action == Action::Fade) return Tweens::Fade(*uiComponent, phase.fade, phase.duration).SetEase(phase.ease);
-  return Tweens::AnchoredMove(*rectTransform, ConvertDecimalsToPosition(phase.positionDecimal), phase.duration)
+  if (action == Action::Scale)
+    return Tweens::Scale(Object(), phase.scale, phase.duration).SetEase(phase.ease);
+  if (action == Action::Fade)
+    return Tweens::Fade(*uiComponent, phase.fade, phase.duration).SetEase(phase.ease);
+  return Tweens::AnchoredMove(*rectTransform, ConvertDecimalsToPosition(phase.positionDecimal),
+                              phase.duration)
       .SetEase(phase.ease);
 }
 

@@ -16,8 +16,8 @@ class AppearingUIElement : public Component, public ISpawnableUIElement<Appearin
   void Init(Rect parentRect, const Canvas& canvas, Vec3 worldSpawnPosition, DoneCallback tweenDoneCallback,
             const std::optional<std::string>& appearingText) override;
   /// (0, 0) stands for the authored place.
-  void Init(Rect parentRect, DoneCallback tweenDoneCallback, float spawnPositionXDecimal, float spawnPositionYDecimal,
-            const std::optional<std::string>& appearingText) override;
+  void Init(Rect parentRect, DoneCallback tweenDoneCallback, float spawnPositionXDecimal,
+            float spawnPositionYDecimal, const std::optional<std::string>& appearingText) override;
 
   // These reach the last tween that was started.
   void ToggleTween() { tweener.TogglePause(); }
@@ -53,10 +53,10 @@ class AppearingUIElement : public Component, public ISpawnableUIElement<Appearin
   float appearFromScale = 0, appearToScale = 1, disappearToScale = 0;
   Vec2 appearToPositionDecimal, disappearToPositionDecimal;
   float appearFromFade = 0, appearToFade = 1, disappearToFade = 0;
-  AUTHORED(AppearingUIElement, uiComponent, rectTransform, appearDelay, lifeTimeBeforeDisappear, spawnPositionDecimal,
-           appears, disappears, appearDuration, disappearDuration, appearEase, disappearEase, appearFromScale,
-           appearToScale, disappearToScale, appearToPositionDecimal, disappearToPositionDecimal, appearFromFade,
-           appearToFade, disappearToFade)
+  AUTHORED(AppearingUIElement, uiComponent, rectTransform, appearDelay, lifeTimeBeforeDisappear,
+           spawnPositionDecimal, appears, disappears, appearDuration, disappearDuration, appearEase,
+           disappearEase, appearFromScale, appearToScale, disappearToScale, appearToPositionDecimal,
+           disappearToPositionDecimal, appearFromFade, appearToFade, disappearToFade)
 
   Tween tweener;
   Rect _parentRect;

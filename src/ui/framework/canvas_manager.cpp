@@ -14,8 +14,8 @@ void CanvasManager::Initialize() {
 }
 
 void CanvasManager::ShowOnly(Ref<SceneObject> shown, Buttons buttons) {
-  for (const Ref<SceneObject>& canvas :
-       {_startCanvas, _tutorialCanvas, _gameCanvas, _levelCompletedCanvas, _gameOverCanvas, _settingsCanvas}) {
+  for (const Ref<SceneObject>& canvas : {_startCanvas, _tutorialCanvas, _gameCanvas, _levelCompletedCanvas,
+                                         _gameOverCanvas, _settingsCanvas}) {
     if (canvas) canvas->SetActive(canvas == shown);
   }
   if (_menuButtons) _menuButtons->SetActive(buttons.menu);

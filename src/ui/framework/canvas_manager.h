@@ -20,7 +20,9 @@ class CanvasManager : public Component, public ICanvasManager {
   void SetGameCanvas() override { ShowOnly(_gameCanvas, {.settings = true}); }
   void SetLevelCompletedCanvas() override { ShowOnly(_levelCompletedCanvas, {.menu = true}); }
   void SetGameOverCanvas() override { ShowOnly(_gameOverCanvas, {.menu = true}); }
-  void SetSettingsCanvas() override { ShowOnly(_settingsEnabled ? _settingsCanvas : nullptr, {.menu = true}); }
+  void SetSettingsCanvas() override {
+    ShowOnly(_settingsEnabled ? _settingsCanvas : nullptr, {.menu = true});
+  }
   void HideAll() override { ShowOnly(nullptr, {}); }
 
  private:
@@ -32,12 +34,14 @@ class CanvasManager : public Component, public ICanvasManager {
   void ShowOnly(Ref<SceneObject> shown, Buttons buttons);
 
   Ref<Canvas> _controlledCanvasComponent;
-  Ref<SceneObject> _startCanvas, _tutorialCanvas, _gameCanvas, _levelCompletedCanvas, _gameOverCanvas, _settingsCanvas;
+  Ref<SceneObject> _startCanvas, _tutorialCanvas, _gameCanvas, _levelCompletedCanvas, _gameOverCanvas,
+      _settingsCanvas;
   Ref<SettingsCanvasManager> _settingsCanvasManager;
   Ref<SceneObject> _settingsButton, _menuButtons;
   Ref<RectTransform> _safeAreaForSpawnables;
-  AUTHORED(CanvasManager, _controlledCanvasComponent, _startCanvas, _tutorialCanvas, _gameCanvas, _levelCompletedCanvas,
-           _gameOverCanvas, _settingsCanvas, _settingsCanvasManager, _settingsButton, _menuButtons, _safeAreaForSpawnables)
+  AUTHORED(CanvasManager, _controlledCanvasComponent, _startCanvas, _tutorialCanvas, _gameCanvas,
+           _levelCompletedCanvas, _gameOverCanvas, _settingsCanvas, _settingsCanvasManager, _settingsButton,
+           _menuButtons, _safeAreaForSpawnables)
 
   bool _settingsEnabled = true;
 };

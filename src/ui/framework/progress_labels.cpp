@@ -44,7 +44,8 @@ class ProgressLabel : public Component {
 /// This level and the next, and a marker on the line between them.
 class CurrentProgressUI : public ProgressLabel<IProgressManager> {
   void Connect(IEventManager& bus) override {
-    bus.Connect<OnLevelProgress>(this, [this](const OnLevelProgress& progress) { SetMarker(progress.ProgressDecimal); });
+    bus.Connect<OnLevelProgress>(
+        this, [this](const OnLevelProgress& progress) { SetMarker(progress.ProgressDecimal); });
     bus.Connect<OnLevelChanged>(this, [this](const OnLevelChanged& change) { SetLevels(change.NewLevel); });
   }
 
@@ -80,7 +81,9 @@ class CurrentScoreUI : public ProgressLabel<IScoreManager> {
     bus.Connect<OnCurrentScoreDecrease>(this, write);
   }
 
-  void ShowCurrent(const IScoreManager* score) override { _text->text = score ? std::to_string(score->CurrentScore()) : ""; }
+  void ShowCurrent(const IScoreManager* score) override {
+    _text->text = score ? std::to_string(score->CurrentScore()) : "";
+  }
 
   Ref<Label> _text;
   AUTHORED(CurrentScoreUI, _text)
@@ -93,14 +96,18 @@ class HighScoreUI : public ProgressLabel<IScoreManager> {
     bus.Connect<OnHighScoreIncrease>(this, write);
   }
 
-  void ShowCurrent(const IScoreManager* score) override { _text->text = score ? std::to_string(score->HighScore()) : ""; }
+  void ShowCurrent(const IScoreManager* score) override {
+    _text->text = score ? std::to_string(score->HighScore()) : "";
+  }
 
   Ref<Label> _text;
   AUTHORED(HighScoreUI, _text)
 };
 
 class LevelCompletedUI : public ProgressLabel<IProgressManager> {
-  void ShowCurrent(const IProgressManager* progress) override { SetLevel(progress ? progress->CurrentLevel() : 0); }
+  void ShowCurrent(const IProgressManager* progress) override {
+    SetLevel(progress ? progress->CurrentLevel() : 0);
+  }
   void SetLevel(int level) { _levelText->text = fmt::format("{} {}", _levelPrefix, level); }
 
   Ref<Label> _levelText;

@@ -22,9 +22,12 @@ void StateButtonBase::OnButtonClicked() {
 void StateButtonBase::ChangeButtonState(ButtonState newState) {
   if (newState == state) return;
   switch (newState) {
-    case ButtonState::Selected: return OnButtonSelected();
-    case ButtonState::Unlocked: return OnButtonUnlocked();
-    case ButtonState::Locked: return OnButtonLocked();
+    case ButtonState::Selected:
+      return OnButtonSelected();
+    case ButtonState::Unlocked:
+      return OnButtonUnlocked();
+    case ButtonState::Locked:
+      return OnButtonLocked();
   }
 }
 

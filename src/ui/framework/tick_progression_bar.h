@@ -27,7 +27,8 @@ class TickProgressionBar : public Component {
   Curve tickAnimation; // the scale over a pop, from 0 to 1
   Ref<UIImage> leftIcon, rightIcon;
   std::vector<Ref<ProgressTick>> ticks;
-  AUTHORED(TickProgressionBar, animDuration, completedTick, uncompletedTick, tickAnimation, leftIcon, rightIcon, ticks)
+  AUTHORED(TickProgressionBar, animDuration, completedTick, uncompletedTick, tickAnimation, leftIcon,
+           rightIcon, ticks)
 };
 
 /// Sets the object's scale to `base` times the curve, from 0 to 1 over that much game time.

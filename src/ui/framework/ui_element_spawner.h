@@ -16,8 +16,8 @@ class ISpawnableUIElement {
   using DoneCallback = std::function<void(T&)>;
 
   virtual ~ISpawnableUIElement() = default;
-  virtual void Init(Rect parentRect, const Canvas& canvas, Vec3 worldSpawnPosition, DoneCallback tweenDoneCallback,
-                    const std::optional<std::string>& appearingText) = 0;
+  virtual void Init(Rect parentRect, const Canvas& canvas, Vec3 worldSpawnPosition,
+                    DoneCallback tweenDoneCallback, const std::optional<std::string>& appearingText) = 0;
   /// At fractions of the parent's width and height.
   virtual void Init(Rect parentRect, DoneCallback tweenDoneCallback, float spawnPositionXDecimal,
                     float spawnPositionYDecimal, const std::optional<std::string>& appearingText) = 0;
@@ -29,7 +29,8 @@ class IUIElementSpawner {
   virtual ~IUIElementSpawner() = default;
   virtual T& Spawn(Vec3 worldSpawnPosition, const std::optional<std::string>& text,
                    std::function<void()> DespawnedCallBack = nullptr) = 0;
-  virtual T& Spawn(float spawnPositionXDecimal, float spawnPositionYDecimal, const std::optional<std::string>& text,
+  virtual T& Spawn(float spawnPositionXDecimal, float spawnPositionYDecimal,
+                   const std::optional<std::string>& text,
                    std::function<void()> DespawnedCallBack = nullptr) = 0;
   virtual void Despawn(T& element) = 0;
 };
@@ -39,10 +40,12 @@ class IUIElementSpawner {
 template <class T>
 class GenericUIElementSpawner final : public IUIElementSpawner<T>, public Entity {
  public:
-  GenericUIElementSpawner(Template uiElementTemplate, Ref<Canvas> mainCanvas, Ref<RectTransform> parentRectTransform,
-                          std::optional<std::string> spawnPoolName)
-      : _uiElementTemplate(std::move(uiElementTemplate)), _mainCanvas(mainCanvas),
-        _parentRectTransform(parentRectTransform), _spawnPoolName(std::move(spawnPoolName)) {}
+  GenericUIElementSpawner(Template uiElementTemplate, Ref<Canvas> mainCanvas,
+                          Ref<RectTransform> parentRectTransform, std::optional<std::string> spawnPoolName)
+      : _uiElementTemplate(std::move(uiElementTemplate)),
+        _mainCanvas(mainCanvas),
+        _parentRectTransform(parentRectTransform),
+        _spawnPoolName(std::move(spawnPoolName)) {}
 
   T& Spawn(Vec3 worldSpawnPosition, const std::optional<std::string>& text,
            std::function<void()> DespawnedCallBack = nullptr) override {
@@ -54,7 +57,8 @@ class GenericUIElementSpawner final : public IUIElementSpawner<T>, public Entity
   T& Spawn(float spawnPositionXDecimal, float spawnPositionYDecimal, const std::optional<std::string>& text,
            std::function<void()> DespawnedCallBack = nullptr) override {
     T& element = Make(std::move(DespawnedCallBack));
-    element.Init(_parentRectTransform->Area(), TakeBack(), spawnPositionXDecimal, spawnPositionYDecimal, text);
+    element.Init(_parentRectTransform->Area(), TakeBack(), spawnPositionXDecimal, spawnPositionYDecimal,
+                 text);
     return element;
   }
 
@@ -66,8 +70,8 @@ class GenericUIElementSpawner final : public IUIElementSpawner<T>, public Entity
 
  private:
   T& Make(std::function<void()> despawned) {
-    SceneObject& object =
-        _spawnPoolName ? SpawnPool::Named(*_spawnPoolName).Spawn(*_uiElementTemplate) : Instantiate(_uiElementTemplate);
+    SceneObject& object = _spawnPoolName ? SpawnPool::Named(*_spawnPoolName).Spawn(*_uiElementTemplate)
+                                         : Instantiate(_uiElementTemplate);
     T& element = *Ref(object.GetComponent<T>());
     spawnedElementDespawnCallbacks[&element] = std::move(despawned);
     object.SetParent(&_parentRectTransform->Object(), false);

@@ -23,7 +23,8 @@ constexpr int kMostColumns = 3;
 REGISTER_TYPE(InGameWeaponButton);
 REGISTER_TYPE(InGameWeaponInventory, DisplayContainer);
 
-void InGameWeaponButton::Initialize(const Weapon& weapon, std::function<void(const Weapon&)> callback, bool selected) {
+void InGameWeaponButton::Initialize(const Weapon& weapon, std::function<void(const Weapon&)> callback,
+                                    bool selected) {
   Object().name = weapon.id;
   _image->sprite = LoadWeaponIcon(weapon.id);
   _button->clicked.Clear();
@@ -90,7 +91,8 @@ void InGameWeaponInventory::MakeButtons() {
     if (!_weaponsConfig->IsOwned(weapon.id)) continue;
     const Ref<SceneObject> button = buttons.emplace_back(Instantiate(hudWeaponButton, _container.Get()));
     Ref(button->GetComponent<InGameWeaponButton>())
-        ->Initialize(weapon, [this](const Weapon& chosen) { SetWeapon(chosen); }, weapon.id == currentWeapon);
+        ->Initialize(
+            weapon, [this](const Weapon& chosen) { SetWeapon(chosen); }, weapon.id == currentWeapon);
   }
 }
 
@@ -98,7 +100,8 @@ void InGameWeaponInventory::UpdateGridAttributes() {
   const int columns = std::clamp(_weaponsConfig->OwnedWeaponCount(), 1, kMostColumns);
   gridLayoutGroup->columns = columns;
   RectTransform& rect = *Ref(GetComponent<RectTransform>());
-  rect.SetAnchoredPosition({singleItemPosX + multipleItemsPadding * float(columns - 1), rect.AnchoredPosition().y});
+  rect.SetAnchoredPosition(
+      {singleItemPosX + multipleItemsPadding * float(columns - 1), rect.AnchoredPosition().y});
 }
 
 void InGameWeaponInventory::SetWeapon(const Weapon& weapon) {

@@ -9,7 +9,8 @@ REGISTER_TYPE(ProgressionScreen, SetVanityProgression);
 
 void ProgressionScreen::Show() {
   UIScreen::Show();
-  for (const Ref<SceneObject>& later : {rewardPopUp, unlockedReward, progressionVanityView}) later->SetActive(false);
+  for (const Ref<SceneObject>& later : {rewardPopUp, unlockedReward, progressionVanityView})
+    later->SetActive(false);
   episodeProgressionView->SetActive(true);
 }
 
@@ -18,7 +19,9 @@ void ProgressionScreen::Hide() {
   UIScreen::Hide();
 }
 
-void ProgressionScreen::OnClick(const std::string& id) { Log::Info("{}-Progression OnClick: {}", Time::FrameCount(), id); }
+void ProgressionScreen::OnClick(const std::string& id) {
+  Log::Info("{}-Progression OnClick: {}", Time::FrameCount(), id);
+}
 
 Routine ProgressionScreen::RewardRoutine() {
   unlockedReward->SetActive(true);

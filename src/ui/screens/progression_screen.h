@@ -29,8 +29,9 @@ class ProgressionScreen : public UIScreen {
   float rewardDuration = 2;
   float rewardPostDelay = 1;
   Curve rewardAnimation;
-  AUTHORED(ProgressionScreen, episodeProgressionView, episodeProgression, progressionVanityView, progressionFill,
-           progressionPercentage, rewardPopUp, unlockedReward, rewardButtons, rewardDuration, rewardPostDelay, rewardAnimation)
+  AUTHORED(ProgressionScreen, episodeProgressionView, episodeProgression, progressionVanityView,
+           progressionFill, progressionPercentage, rewardPopUp, unlockedReward, rewardButtons, rewardDuration,
+           rewardPostDelay, rewardAnimation)
 };
 
 } // namespace Ferrowin

@@ -49,7 +49,10 @@ TEST_F(Tweening, ASequencesPartsStartFromWhereTheOnesBeforeLeftOff) {
 TEST_F(Tweening, CompletingRunsUpdatesAndCompletionsInOrderButNoStart) {
   const Sequence sequence(object);
   sequence.Append(Tweens::LocalMoveAxis(object, 0, 4, 1).OnComplete(Note("first")))
-      .Append(Tweens::LocalMoveAxis(object, 0, 8, 1).OnStart(Note("start")).OnUpdate(Note("update")).OnComplete(Note("second")))
+      .Append(Tweens::LocalMoveAxis(object, 0, 8, 1)
+                  .OnStart(Note("start"))
+                  .OnUpdate(Note("update"))
+                  .OnComplete(Note("second")))
       .OnComplete(Note("all"));
   Step();
   sequence.Complete();

@@ -66,7 +66,8 @@ TEST_F(Timing, DeactivatingEndsRoutinesButTasksAndCallsEndOnlyWithTheirOwner) {
   host.StartTask(NoteFrameAfter<Seconds>(0.2));
   host.StartTask(NoteFrameAfter<Seconds>(0.9));
   host.CallRepeating(0.3f, 0.1f, [this] { frames.push_back(-Time::FrameCount()); });
-  host.CallLater(0.1f, [] { FAIL(); }, "cancelled");
+  host.CallLater(
+      0.1f, [] { FAIL(); }, "cancelled");
   host.CancelCalls("cancelled");
   host.Object().SetActive(false);
   host.Object().SetActive(true);

@@ -77,7 +77,9 @@ TEST_F(GameFlow, ButtonsDriveTheCanvasesAndTheLabelsFollow) {
   expectScreen("game", "GameCanvas OpenSettings ");
   EXPECT_EQ(TextOf("Line/Level") + TextOf("Line/Next") + TextOf("Score"), "125");
   const float travel = Find<RectTransform>("Line").Width() - Find<RectTransform>("Marker").Width();
-  const auto marker = [&] { return (Find("Marker").LocalPosition().x - Find<RectTransform>("Line").Area().min.x) / travel; };
+  const auto marker = [&] {
+    return (Find("Marker").LocalPosition().x - Find<RectTransform>("Line").Area().min.x) / travel;
+  };
   for (const auto& [value, place] : {std::pair(140.f, 1.f), {-20.f, 0.f}, {25.f, 0.25f}}) {
     progress->SetProgress(value);
     EXPECT_FLOAT_EQ(marker(), place);
@@ -105,8 +107,8 @@ TEST_F(GameFlow, ButtonsDriveTheCanvasesAndTheLabelsFollow) {
 
 TEST_F(GameFlow, APooledElementAppearsExpiresAndIsUsedAgain) {
   const auto spawnerOf = [this](std::optional<std::string> pool) {
-    return GenericUIElementSpawner<AppearingUIElement>(Template("flow/floating_text"), screens.ControlledCanvas(),
-                                                       screens.SafeAreaForSpawnables(), pool);
+    return GenericUIElementSpawner<AppearingUIElement>(
+        Template("flow/floating_text"), screens.ControlledCanvas(), screens.SafeAreaForSpawnables(), pool);
   };
   auto pooled = spawnerOf("Test");
   auto plain = spawnerOf({});
@@ -134,7 +136,8 @@ TEST_F(GameFlow, APooledElementAppearsExpiresAndIsUsedAgain) {
   RunFor(0.5);
   SavePicture("flow_floating_text");
   EXPECT_EQ(label.text, "BOOM");
-  EXPECT_LT(glm::distance(first->Object().Position2D(), Vec2(Camera::Main()->WorldToScreenPoint({1, 2, 0}))), 1);
+  EXPECT_LT(glm::distance(first->Object().Position2D(), Vec2(Camera::Main()->WorldToScreenPoint({1, 2, 0}))),
+            1);
   RunFor(1);
   EXPECT_EQ(despawned, 1);
 }

@@ -53,10 +53,14 @@ void InventoryShopItemElement::TriggerSelected(bool value) {
   _unselectedBorder->SetEnabled(true);
 }
 
-void InventoryShopItemElement::TryOn() { Ref(GetComponentInParent<SkinsInventory>())->SetPreviewCharacterSkin(CharacterSkin); }
+void InventoryShopItemElement::TryOn() {
+  Ref(GetComponentInParent<SkinsInventory>())->SetPreviewCharacterSkin(CharacterSkin);
+}
 
-void InventoryShopItemElement::OnSelectedCharacterChanged(const Ferrowin::OnSelectedCharacterChanged& change) {
-  if (change.CharacterSkin.itemTag == CharacterSkin.itemTag) TriggerSelected(change.CharacterSkin.id == CharacterSkin.id);
+void InventoryShopItemElement::OnSelectedCharacterChanged(
+    const Ferrowin::OnSelectedCharacterChanged& change) {
+  if (change.CharacterSkin.itemTag == CharacterSkin.itemTag)
+    TriggerSelected(change.CharacterSkin.id == CharacterSkin.id);
 }
 
 void InventoryShopItemElement::OnCharacterBought(const Ferrowin::OnCharacterBought& bought) {

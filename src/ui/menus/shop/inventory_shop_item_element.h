@@ -11,8 +11,8 @@ class InventoryShopItemElement : public SimpleInventoryItem {
   /// Keeps the record and shows its icon. The cell otherwise keeps its authored look.
   void ShowSkin(const Skin& characterSkin);
   /// Also shows whether the part is worn, unlocked and bought, and how many ads it still takes.
-  void Init(const Skin& characterSkin, bool selected, bool hasBought, int neededAds, const Inventory& inventory,
-            std::function<void()> callback);
+  void Init(const Skin& characterSkin, bool selected, bool hasBought, int neededAds,
+            const Inventory& inventory, std::function<void()> callback);
   void TriggerSelected(bool value);
   /// Has the skin pages that hold this cell preview its part.
   void TryOn();

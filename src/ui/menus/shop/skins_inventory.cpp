@@ -47,12 +47,15 @@ void SkinsInventory::ConnectEvents() {
 
 void SkinsInventory::SelectCurrentCharacterSkin(int changedPart) {
   const Inventory inventory = UseFromSave<Inventory>().record.value();
-  const std::array worn{skinsConfig->GetSkinById(inventory.currentHead), skinsConfig->GetSkinById(inventory.currentBody),
+  const std::array worn{skinsConfig->GetSkinById(inventory.currentHead),
+                        skinsConfig->GetSkinById(inventory.currentBody),
                         skinsConfig->GetSkinById(inventory.currentLegs)};
   for (const Skin& skin : worn) EventMgr->Send(OnSelectedCharacterChanged{skin});
   if (changedPart >= 0 && changedPart < std::ssize(worn)) SetPreviewCharacterSkin(worn[changedPart]);
 }
 
-void SkinsInventory::SetPreviewCharacterSkin(const Skin& skin) { EventMgr->Send(OnCharacterPreviewChanged{skin}); }
+void SkinsInventory::SetPreviewCharacterSkin(const Skin& skin) {
+  EventMgr->Send(OnCharacterPreviewChanged{skin});
+}
 
 } // namespace Ferrowin

@@ -34,7 +34,9 @@ class WeaponAcquiredScreen : public UIScreen {
     if (equipAnimation) equipAnimation->SetActive(false);
   }
 
-  void Hide() override { SlideTo(originalPos.y - kSlideDistance).OnComplete([this] { Object().SetActive(false); }); }
+  void Hide() override {
+    SlideTo(originalPos.y - kSlideDistance).OnComplete([this] { Object().SetActive(false); });
+  }
   void OnClick(const std::string&) override { StartRoutine(PlayAnimation()); }
 
   void ShootUIGun() {
@@ -92,7 +94,8 @@ class WeaponAcquiredScreen : public UIScreen {
   Ref<SceneObject> backgroundFade, equipAnimation;
   Ref<SceneObject> content;
   std::vector<WeaponShooter> _shooters;
-  AUTHORED(WeaponAcquiredScreen, weaponSprite, weaponsConfig, weaponName, backgroundFade, equipAnimation, content, _shooters)
+  AUTHORED(WeaponAcquiredScreen, weaponSprite, weaponsConfig, weaponName, backgroundFade, equipAnimation,
+           content, _shooters)
 
   IEventManager* evtMgr = nullptr;
   Ref<UIShooter> currentShooter;

@@ -32,7 +32,8 @@ void WeaponMenu::InternalShow() {
   const int64_t money = WeaponTrade::Wallet();
   for (const Weapon& weapon : offeredWeapons) {
     if (weaponsConfig->IsOwned(weapon.id)) continue;
-    const Ref<ShopItem> cell = items.emplace_back(Instantiate(weaponElement, parent.Get()).GetComponent<ShopItem>());
+    const Ref<ShopItem> cell =
+        items.emplace_back(Instantiate(weaponElement, parent.Get()).GetComponent<ShopItem>());
     cell->Populate(weapon, money >= weapon.price, [this, cell, id = weapon.id] { OnCellClicked(*cell, id); });
   }
   soldOut->SetActive(items.empty());
@@ -40,12 +41,15 @@ void WeaponMenu::InternalShow() {
 
 void WeaponMenu::OnCellClicked(ShopItem& cell, const std::string& id) {
   if (!SelectWeapon(id)) return;
-  Tweens::Scale(cell.Object(), 0, 0.1f).SetEase(Ease::OutBounce).SetRealTime().OnComplete([this] { InternalShow(); });
+  Tweens::Scale(cell.Object(), 0, 0.1f).SetEase(Ease::OutBounce).SetRealTime().OnComplete([this] {
+    InternalShow();
+  });
 }
 
 bool WeaponMenu::SelectWeapon(const std::string& id) {
   if (!WeaponTrade::CanBuy(*weaponsConfig, id)) return false;
-  UIController::instance->PushView("weaponacquired"); // first, since it hears of purchases only while it is shown
+  UIController::instance->PushView(
+      "weaponacquired"); // first, since it hears of purchases only while it is shown
   return WeaponTrade::Buy(*weaponsConfig, id);
 }
 

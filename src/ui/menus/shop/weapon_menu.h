@@ -8,8 +8,8 @@ namespace Ferrowin {
 
 class ShopItem;
 
-/// Offers the cheapest weapons, to be bought with one tap, once the wallet is near the first price. It decides
-/// each time that it is enabled, and so hides its parts rather than its own object.
+/// Offers the cheapest weapons, to be bought with one tap, once the wallet is near the first price. It
+/// decides each time that it is enabled, and so hides its parts rather than its own object.
 class WeaponMenu : public Component {
  public:
   void CheckInventory();

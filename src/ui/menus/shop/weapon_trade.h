@@ -2,8 +2,8 @@
 
 #include "backend/data/weapons_config.h"
 
-/// What the shop, the offer menu and the HUD's weapon menu share. Weapons are paid for from the player record's
-/// own wallet. Each change reads the record afresh and saves it at once, so none undoes another.
+/// What the shop, the offer menu and the HUD's weapon menu share. Weapons are paid for from the player
+/// record's own wallet. Each change reads the record afresh and saves it at once, so none undoes another.
 namespace Ferrowin::WeaponTrade {
 
 /// 0 without a save layer.

@@ -30,7 +30,8 @@ void ClearNews(ShopTab::ShopTabType tab) {
 
 } // namespace
 
-REGISTER_TYPE(WeaponsInventory, OnSelectTab, SelectWeapon, SelectShopWeapon, BuySelectedWeapon, ToggleBuyWeaponButton);
+REGISTER_TYPE(WeaponsInventory, OnSelectTab, SelectWeapon, SelectShopWeapon, BuySelectedWeapon,
+              ToggleBuyWeaponButton);
 
 void WeaponsInventory::Show() {
   UIScreen::Show();
@@ -48,13 +49,15 @@ void WeaponsInventory::OnClick(const std::string& id) {
 
 void WeaponsInventory::ConnectEvents() {
   if (std::exchange(hasConnectedEvents, true)) return;
-  Bus().Connect<OnWeaponPreviewChanged>(this, [this](const OnWeaponPreviewChanged& change) { SetWeaponSprite(change.Weapon); });
+  Bus().Connect<OnWeaponPreviewChanged>(
+      this, [this](const OnWeaponPreviewChanged& change) { SetWeaponSprite(change.Weapon); });
   Bus().Connect<OnMoneyUpdate>(this, &WeaponsInventory::InitInventory);
 }
 
 void WeaponsInventory::InitInventory() {
   while (_inventoryItems.size() < weaponsConfig->weapons.size())
-    _inventoryItems.emplace_back(Instantiate(inventoryItem, itemContainer.Get()).GetComponent<SimpleInventoryItem>());
+    _inventoryItems.emplace_back(
+        Instantiate(inventoryItem, itemContainer.Get()).GetComponent<SimpleInventoryItem>());
 
   auto [inventory, save] = UseFromSave<Inventory>();
   if (!inventory) return;
@@ -73,14 +76,16 @@ void WeaponsInventory::InitOwnedItems(const std::string& equipped) {
   for (size_t i = 0; i < _inventoryItems.size(); ++i) {
     _inventoryItems[i]->Object().SetActive(i < owned.size());
     if (i >= owned.size()) continue;
-    _inventoryItems[i]->Init(owned[i], nullptr, owned[i].id == equipped, [this, id = owned[i].id] { SelectWeapon(id); });
+    _inventoryItems[i]->Init(owned[i], nullptr, owned[i].id == equipped,
+                             [this, id = owned[i].id] { SelectWeapon(id); });
     if (owned[i].id == equipped) Bus().Send(OnWeaponPreviewChanged{owned[i], false});
   }
 }
 
 void WeaponsInventory::InitShopItems() {
   const std::vector<Weapon> offeredWeapons = WeaponTrade::OnOffer(*weaponsConfig);
-  for (; _shopItems.size() > offeredWeapons.size(); _shopItems.pop_back()) Destroy(_shopItems.back()->Object());
+  for (; _shopItems.size() > offeredWeapons.size(); _shopItems.pop_back())
+    Destroy(_shopItems.back()->Object());
   while (_shopItems.size() < offeredWeapons.size())
     _shopItems.emplace_back(Instantiate(shopItem, itemContainer.Get()).GetComponent<ShopItem>());
 
@@ -117,7 +122,9 @@ void WeaponsInventory::SelectWeapon(const std::string& id) {
   Show();
 }
 
-void WeaponsInventory::ToggleBuyWeaponButton(bool value) { buySelectedWeaponButton->Object().SetActive(value); }
+void WeaponsInventory::ToggleBuyWeaponButton(bool value) {
+  buySelectedWeaponButton->Object().SetActive(value);
+}
 
 void WeaponsInventory::SetWeaponSprite(const Weapon& weapon) {
   playerShopPreview->SetCharacterWeapon(weapon, false);

@@ -19,8 +19,8 @@ class ShopTab;
 class SimpleInventoryItem;
 class SkinsInventory;
 
-/// The shop in front of a mission: a tab of weapons to equip or buy, and three of skins to try on. It holds the
-/// game still, so all that moves on it runs in real time.
+/// The shop in front of a mission: a tab of weapons to equip or buy, and three of skins to try on. It holds
+/// the game still, so all that moves on it runs in real time.
 class WeaponsInventory : public UIScreen {
  public:
   void Show() override;
@@ -59,9 +59,9 @@ class WeaponsInventory : public UIScreen {
   Ref<PlayerShopPreview> playerShopPreview;
   Ref<SkinsInventory> skinsInventory;
   std::shared_ptr<WeaponsConfig> weaponsConfig;
-  AUTHORED(WeaponsInventory, _inventoryItems, inventoryItem, shopItem, itemContainer, _shopTabs, skinTabs, contents,
-           buySelectedWeaponButton, selectedWeaponPriceText, tabButtons, selected, weaponPreviewSprite,
-           weaponPreviewName, playerShopPreview, skinsInventory, weaponsConfig)
+  AUTHORED(WeaponsInventory, _inventoryItems, inventoryItem, shopItem, itemContainer, _shopTabs, skinTabs,
+           contents, buySelectedWeaponButton, selectedWeaponPriceText, tabButtons, selected,
+           weaponPreviewSprite, weaponPreviewName, playerShopPreview, skinsInventory, weaponsConfig)
 
   std::vector<Ref<ShopItem>> _shopItems;
   Weapon previewedWeapon;
