@@ -5,7 +5,7 @@
 #include "drive/play.h"
 #include "drive/script.h"
 #include "engine/device/preferences.h"
-#include "gameplay/enemies/character.h"
+#include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "services/analytics/analytics_files.h"
 #include "services/analytics/fw_analytics_handler.h"

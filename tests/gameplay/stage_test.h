@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drive/play.h"
-#include "gameplay/enemies/character.h"
+#include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/player/shooter.h"
 #include "support/scene_test.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/views/ui_popup.h"
-#include "gameplay/enemies/character.h"
+#include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/player/shooter.h"

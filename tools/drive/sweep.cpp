@@ -4,7 +4,7 @@
 #include "core/services/service_locator.h"
 #include "drive/play.h"
 #include "engine/physics/physics.h"
-#include "gameplay/enemies/character.h"
+#include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/levels/stage_solution.h"
 

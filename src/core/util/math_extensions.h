@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/base/math.h"
+
 namespace Ferrowin {
 
 namespace MathExtensions {
 
 /// Maps the first range onto the second, without clamping.
 constexpr float Map(float value, float from1, float to1, float from2, float to2) {
-  return from2 + (value - from1) / (to1 - from1) * (to2 - from2);
+  return LerpUnclamped(from2, to2, (value - from1) / (to1 - from1));
 }
 
 } // namespace MathExtensions

@@ -49,7 +49,7 @@ Vec3 RandomVector(float min, float max);
 inline Vec3 RandomVector(float max) { return RandomVector(-max, max); }
 
 /// The smallest rectangle that holds both.
-inline Rect Encapsulate(const Rect& rect, Vec2 v) { return {glm::min(rect.min, v), glm::max(rect.max, v)}; }
+inline Rect Encapsulate(const Rect& rect, Vec2 v) { return rect.Including(v); }
 
 } // namespace VectorExtensions
 } // namespace Ferrowin

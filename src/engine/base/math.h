@@ -96,6 +96,8 @@ struct Rect {
   Vec2 Center() const { return (min + max) / 2.f; }
   float Width() const { return max.x - min.x; }
   float Height() const { return max.y - min.y; }
+  /// The smallest rectangle that holds this one and `point`.
+  Rect Including(Vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   bool Overlaps(const Rect& other) const {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;

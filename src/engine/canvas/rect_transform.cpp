@@ -94,7 +94,7 @@ Rect ScreenBounds(const SceneObject& object) {
   Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
   for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
     const Vec2 point = object.ToWorld({PointIn(area, corner), 0});
-    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    bounds = bounds.Including(point);
   }
   return bounds;
 }

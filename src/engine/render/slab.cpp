@@ -29,8 +29,7 @@ Slab::Slab(const Polygon& polygon) : face(Triangulate(polygon)) {
   for (const Contour& hole : polygon.holes) AddEdges(hole, true);
 
   bounds = {polygon.outline[0], polygon.outline[0]};
-  for (const Vec2& point : polygon.outline)
-    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  for (const Vec2& point : polygon.outline) bounds = bounds.Including(point);
 }
 
 void Slab::AddEdges(Contour contour, bool isHole) {

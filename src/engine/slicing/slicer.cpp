@@ -15,7 +15,7 @@ std::vector<Slicer*> enabledSlicers;
 
 Rect BoundsOf(const Contour& contour) {
   Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const Vec2& point : contour) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  for (const Vec2& point : contour) bounds = bounds.Including(point);
   return bounds;
 }
 

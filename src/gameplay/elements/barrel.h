@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/enemies/damageable.h"
-#include "gameplay/enemies/impact_rule.h"
+#include "gameplay/characters/damageable.h"
+#include "gameplay/characters/impact_rule.h"
 
 namespace Ferrowin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gameplay/characters/character.h"
 #include "gameplay/enemies/aiming_visuals.h"
 #include "gameplay/enemies/behaviours.h"
-#include "gameplay/enemies/character.h"
 
 namespace Ferrowin {
 

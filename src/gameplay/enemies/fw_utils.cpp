@@ -1,7 +1,7 @@
 #include "gameplay/enemies/fw_utils.h"
 
 #include "engine/scene/scenes.h"
-#include "gameplay/enemies/character.h"
+#include "gameplay/characters/character.h"
 #include "gameplay/player/player.h"
 
 namespace Ferrowin {

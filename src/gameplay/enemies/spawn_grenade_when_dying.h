@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/enemies/character.h"
+#include "gameplay/characters/character.h"
 #include "gameplay/enemies/grenade.h"
 
 namespace Ferrowin {

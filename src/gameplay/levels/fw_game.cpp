@@ -9,9 +9,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/registry.h"
 #include "gameplay/camera/camera_controller.h"
+#include "gameplay/characters/character.h"
 #include "gameplay/elements/balloon.h"
 #include "gameplay/elements/barrel.h"
-#include "gameplay/enemies/character.h"
 #include "gameplay/levels/optional_level_element.h"
 #include "gameplay/player/player.h"
 

@@ -12,7 +12,7 @@
 #include "core/timing/time_manager.h"
 #include "engine/scene/registry.h"
 #include "gameplay/camera/camera_controller.h"
-#include "gameplay/enemies/character.h"
+#include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/player/shooter.h"

@@ -11,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "gameplay/camera/camera_controller.h"
-#include "gameplay/enemies/character.h"
+#include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/player/character_animation.h"
 #include "gameplay/player/player_materials_applier.h"

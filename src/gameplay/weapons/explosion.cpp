@@ -9,7 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/slicing/slicer.h"
-#include "gameplay/enemies/damageable.h"
+#include "gameplay/characters/damageable.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/weapons/layer_mask_utils.h"
 

@@ -5,7 +5,7 @@
 #include "core/events/event_manager.h"
 #include "core/events/game_events.h"
 #include "core/services/service_locator.h"
-#include "gameplay/enemies/character.h"
+#include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/match/callout_generator.h"

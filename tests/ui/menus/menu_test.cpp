@@ -11,7 +11,7 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_image.h"
-#include "gameplay/enemies/character.h"
+#include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "support/game_test.h"
 #include "ui/menus/shop/player_shop_preview.h"

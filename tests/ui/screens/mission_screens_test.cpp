@@ -8,7 +8,7 @@
 #include "drive/script.h"
 #include "drive/state.h"
 #include "engine/canvas/ui_image.h"
-#include "gameplay/enemies/character.h"
+#include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/levels/level_manager.h"
 #include "support/scene_test.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/event.h"
-#include "gameplay/enemies/damageable.h"
-#include "gameplay/enemies/impact_rule.h"
+#include "gameplay/characters/damageable.h"
+#include "gameplay/characters/impact_rule.h"
 
 namespace Ferrowin {
 

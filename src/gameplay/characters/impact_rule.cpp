@@ -1,4 +1,4 @@
-#include "gameplay/enemies/impact_rule.h"
+#include "gameplay/characters/impact_rule.h"
 
 #include "core/device/sound_manager.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/enemies/character.h"
+#include "gameplay/characters/character.h"
 
 #include "core/device/sound_manager.h"
 #include "engine/animation/follow_constraint.h"
