@@ -17,6 +17,13 @@ function(add_layer name)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${window}/${name} SYMBOLIC)
   target_include_directories(${name} PUBLIC ${window})
 
+  # The engine is built with more optimisation, and the title without fmt, so each has its own.
+  if(name STREQUAL engine OR name STREQUAL core)
+    precompile(${name})
+  elseif(NOT name STREQUAL title)
+    precompile(${name} LIKE core)
+  endif()
+
   if(name STREQUAL engine)
     target_link_libraries(engine PUBLIC fmt::fmt)
     set_source_files_properties(src/engine/device/platform.cpp

@@ -23,6 +23,7 @@
 #include "core/services/service_locator.h"
 #include "core/services/settings.h"
 #include "engine/assets/resources.h"
+#include "engine/base/log.h"
 #include "engine/device/platform.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"

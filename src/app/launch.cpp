@@ -1,5 +1,7 @@
 #include "app/launch.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 
 #include "core/services/settings.h"

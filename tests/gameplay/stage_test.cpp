@@ -1,5 +1,7 @@
 #include "stage_test.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

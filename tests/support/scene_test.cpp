@@ -1,5 +1,7 @@
 #include "support/scene_test.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"

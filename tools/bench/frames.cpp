@@ -1,4 +1,5 @@
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
 #include "bench/allocations.h"
 #include "bench/benchmarks.h"

@@ -1,5 +1,7 @@
 #include "drive/play.h"
 
+#include <fmt/core.h>
+
 #include "backend/data/tuning_configs.h"
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"

@@ -1,5 +1,7 @@
 #include "drive/state.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "backend/client/play_fab_backend.h"

@@ -1,5 +1,7 @@
 #include "drive/targets.h"
 
+#include <fmt/core.h>
+
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/pointer_handlers.h"
 #include "engine/canvas/rect_transform.h"

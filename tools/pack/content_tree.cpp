@@ -1,5 +1,7 @@
 #include "pack/content_tree.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/files.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/world.h"

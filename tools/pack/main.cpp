@@ -1,5 +1,7 @@
 // Checks the content folder and writes its bundles beside the executable.
 
+#include <fmt/core.h>
+
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "pack/content_tree.h"

@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <fmt/core.h>
 #include <charconv>
 
 namespace Pack {

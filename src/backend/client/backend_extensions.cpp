@@ -1,5 +1,7 @@
 #include "backend/client/backend_extensions.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include <strings.h>

@@ -13,6 +13,7 @@
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
 #include "engine/assets/resources.h"
+#include "engine/base/log.h"
 #include "engine/device/platform.h"
 #include "engine/timing/time.h"
 

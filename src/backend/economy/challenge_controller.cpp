@@ -5,6 +5,7 @@
 #include "core/events/event_manager.h"
 #include "core/save/save_system.h"
 #include "core/services/service_locator.h"
+#include "engine/base/log.h"
 #include "engine/scene/registry.h"
 
 namespace Ferrowin {

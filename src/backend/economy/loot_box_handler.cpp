@@ -4,6 +4,7 @@
 
 #include "backend/client/backend_extensions.h"
 #include "backend/client/play_fab_backend.h"
+#include "engine/base/log.h"
 #include "engine/render/sprite.h"
 
 namespace Ferrowin {

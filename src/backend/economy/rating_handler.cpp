@@ -4,6 +4,7 @@
 
 #include "backend/client/play_fab_backend.h"
 #include "core/events/event_manager.h"
+#include "engine/base/log.h"
 
 namespace Ferrowin {
 namespace {

@@ -5,6 +5,7 @@
 #include "backend/data/skins_config.h"
 #include "backend/economy/inventory.h"
 #include "core/events/event_manager.h"
+#include "engine/base/log.h"
 #include "engine/scene/registry.h"
 
 namespace Ferrowin {

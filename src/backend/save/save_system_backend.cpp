@@ -4,6 +4,7 @@
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
 #include "engine/base/background.h"
+#include "engine/base/log.h"
 #include "engine/timing/time.h"
 
 namespace Ferrowin {

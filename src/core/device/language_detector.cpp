@@ -1,6 +1,7 @@
 #include "core/device/language_detector.h"
 
 #include "core/device/java_bridge.h"
+#include "engine/base/log.h"
 
 namespace Ferrowin {
 

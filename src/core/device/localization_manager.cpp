@@ -5,6 +5,7 @@
 #include "core/device/language_detector.h"
 #include "core/util/string_utils.h"
 #include "engine/assets/resources.h"
+#include "engine/base/log.h"
 #include "engine/render/font.h"
 #include "engine/scene/registry.h"
 

@@ -1,6 +1,7 @@
 #include "core/save/persistent_state.h"
 
 #include "core/services/service_locator.h"
+#include "engine/base/log.h"
 
 namespace Ferrowin::PersistentState {
 namespace {

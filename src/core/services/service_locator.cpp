@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/type_name.h"
+#include "engine/base/log.h"
 
 namespace Ferrowin {
 

@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/base/log.h"
+#include "engine/base/log_line.h"
 #include "engine/base/ref.h"
 
 namespace Ferrowin {
@@ -70,7 +70,7 @@ T* TryGetService() {
 template <class T>
 T* FindService(std::string_view complaint) {
   T* service = TryGetService<T>();
-  if (!service) Log::Error("{}", complaint);
+  if (!service) Log::Write(Log::Level::Error, complaint);
   return service;
 }
 

@@ -1,5 +1,7 @@
 #include "core/util/replacer_mb.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/builder.h"
 #include "engine/scene/registry.h"
 

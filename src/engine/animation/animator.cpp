@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/animator_controller.h"
+#include "engine/base/log.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/roster.h"

@@ -7,6 +7,7 @@
 #include "engine/base/fatal_error.h"
 #include "engine/base/files.h"
 #include "engine/base/hash.h"
+#include "engine/base/log.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/fields.h"
 

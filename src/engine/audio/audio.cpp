@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/audio/mixer.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/registry.h"
 

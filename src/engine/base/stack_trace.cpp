@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 
+#include <fmt/core.h>
 #include <array>
 #include <atomic>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/log.h"
+#include "engine/base/log_line.h"
 
 namespace Engine::Log {
 

@@ -1,5 +1,7 @@
 #include "engine/scene/builder.h"
 
+#include <fmt/core.h>
+
 #include <cctype>
 
 #include "engine/scene/registry.h"

@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/timing/delayed_calls.h"
 #include "engine/timing/routine_scheduler.h"

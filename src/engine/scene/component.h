@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/base/color.h"
-#include "engine/base/log.h"
+#include "engine/base/log_line.h"
 #include "engine/scene/authored.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"

@@ -203,7 +203,7 @@ void Read(const Value& value, T& out, SceneObject* scope) {
   } else if constexpr (requires { std::tuple_size<T>::value; }) {
     const Value::List& items = ReadList(value);
     if (items.size() != std::tuple_size_v<T>)
-      throw ContentError(fmt::format("expected {} items", std::tuple_size_v<T>), value);
+      throw ContentError("expected " + std::to_string(std::tuple_size_v<T>) + " items", value);
     std::apply([&, item = items.begin()](auto&... parts) mutable { (Read(*item++, parts, scope), ...); },
                out);
   } else {

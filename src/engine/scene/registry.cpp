@@ -1,5 +1,6 @@
 #include "engine/scene/registry.h"
 
+#include <fmt/core.h>
 #include <typeindex>
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/log.h"
+#include "engine/base/log_line.h"
 #include "engine/base/ref.h"
 
 namespace Engine {

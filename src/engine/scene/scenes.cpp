@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <fmt/core.h>
+
 #include <deque>
 
 #include "engine/assets/resources.h"

@@ -2,6 +2,7 @@
 
 #include <glm/gtx/easing.hpp>
 
+#include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvases.h"
 #include "engine/scene/registry.h"

@@ -1,5 +1,6 @@
 #include "gameplay/elements/portal.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/registry.h"
 #include "gameplay/elements/flash_color.h"
 

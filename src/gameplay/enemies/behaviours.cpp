@@ -1,5 +1,6 @@
 #include "gameplay/enemies/behaviours.h"
 
+#include "engine/base/log.h"
 #include "gameplay/enemies/target_missile.h"
 
 namespace Ferrowin {

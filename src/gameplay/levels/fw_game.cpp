@@ -5,6 +5,7 @@
 #include "core/events/framework_events.h"
 #include "core/timing/utility_routine_builder.h"
 #include "core/util/vector_extensions.h"
+#include "engine/base/log.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/registry.h"

@@ -6,6 +6,7 @@
 #include "core/events/event_manager.h"
 #include "core/events/game_events.h"
 #include "core/services/service_locator.h"
+#include "engine/base/log.h"
 #include "engine/device/platform.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"

@@ -1,5 +1,6 @@
 #include "gameplay/terrain/sprite_shape_to_sprite.h"
 
+#include "engine/base/log.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_shape.h"

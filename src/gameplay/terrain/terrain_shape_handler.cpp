@@ -1,6 +1,7 @@
 #include "gameplay/terrain/terrain_shape_handler.h"
 
 #include "core/events/event_manager.h"
+#include "engine/base/log.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/terrain/sprite_shape_to_sprite.h"

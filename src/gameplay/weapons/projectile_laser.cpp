@@ -1,4 +1,5 @@
 #include "core/device/sound_manager.h"
+#include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/registry.h"
 #include "engine/slicing/slicer.h"

@@ -3,6 +3,7 @@
 #include "backend/economy/inventory.h"
 #include "core/events/event_manager.h"
 #include "core/events/event_strings.h"
+#include "engine/base/log.h"
 #include "engine/timing/time.h"
 #include "gameplay/levels/fw_game.h"
 #include "services/analytics/analytics_clients.h"

@@ -5,6 +5,7 @@
 
 #include "core/services/settings.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/device/data_folder.h"
 #include "services/connect/extension_methods.h"
 

@@ -1,5 +1,7 @@
 #include "services/debug/backend_test_bench.h"
 
+#include <fmt/core.h>
+
 #include "backend/client/backend_extensions.h"
 #include "backend/client/play_fab_backend.h"
 #include "core/services/service_locator.h"

@@ -12,6 +12,7 @@
 #include "core/events/game_events.h"
 #include "core/save/persistent_state.h"
 #include "engine/assets/resources.h"
+#include "engine/base/log.h"
 
 namespace Ferrowin {
 namespace {

@@ -1,6 +1,7 @@
 #include "services/drawing/generic_mesh_spawner.h"
 
 #include "core/events/event_manager.h"
+#include "engine/base/log.h"
 #include "engine/physics/physics3d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/registry.h"

@@ -1,6 +1,7 @@
 #include "services/input/test_input_selector.h"
 
 #include "core/services/service_locator.h"
+#include "engine/base/log.h"
 #include "engine/scene/registry.h"
 
 namespace Ferrowin {

@@ -5,6 +5,7 @@
 #include "core/services/settings.h"
 #include "core/timing/utility_routine_builder.h"
 #include "core/util/string_utils.h"
+#include "engine/base/log.h"
 #include "engine/device/platform.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/registry.h"

@@ -1,5 +1,6 @@
 #include "ui/framework/canvas_helper.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/registry.h"
 
 namespace Ferrowin {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
 #include "engine/canvas/label.h"

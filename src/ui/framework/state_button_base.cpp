@@ -1,6 +1,7 @@
 #include "ui/framework/state_button_base.h"
 
 #include "core/events/event_manager.h"
+#include "engine/base/log.h"
 #include "engine/canvas/button.h"
 #include "engine/scene/registry.h"
 

@@ -8,6 +8,7 @@
 #include "core/save/use_from_save.h"
 #include "core/timing/utility_routine_builder.h"
 #include "engine/animation/tween.h"
+#include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"

@@ -2,6 +2,7 @@
 
 #include "core/events/event_manager.h"
 #include "core/events/framework_events.h"
+#include "engine/base/log.h"
 #include "engine/scene/registry.h"
 #include "gameplay/levels/fw_game.h"
 

@@ -1,5 +1,7 @@
 #include "ui/hud/hud_controller.h"
 
+#include <fmt/core.h>
+
 #include "backend/data/tutorial_config.h"
 #include "backend/data/weapons_config.h"
 #include "core/events/event_manager.h"

@@ -1,5 +1,7 @@
 #include "ui/hud/ui_stage_progression.h"
 
+#include <fmt/core.h>
+
 #include "core/device/localization_manager.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/scene/registry.h"

@@ -1,5 +1,7 @@
 #include "ui/screens/build_info.h"
 
+#include <fmt/core.h>
+
 #include "engine/device/platform.h"
 #include "engine/scene/registry.h"
 

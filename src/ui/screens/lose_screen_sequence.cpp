@@ -1,5 +1,6 @@
 #include "ui/screens/lose_screen_sequence.h"
 
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "ui/screens/result_tweens.h"

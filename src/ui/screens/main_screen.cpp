@@ -1,6 +1,7 @@
 #include "ui/screens/main_screen.h"
 
 #include "core/events/event_manager.h"
+#include "engine/base/log.h"
 #include "engine/scene/registry.h"
 #include "ui/framework/ui_controller.h"
 

@@ -1,5 +1,6 @@
 #include "ui/screens/progression_screen.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/registry.h"
 #include "engine/timing/time.h"
 

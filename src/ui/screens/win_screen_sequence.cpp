@@ -1,5 +1,7 @@
 #include "ui/screens/win_screen_sequence.h"
 
+#include <fmt/core.h>
+
 #include "backend/client/backend_extensions.h"
 #include "core/device/sound_manager.h"
 #include "engine/canvas/canvas_tweens.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/title_connection.h"
 #include "backend/backend_fixture.h"
 #include "backend/client/backend_extensions.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/input_field.h"

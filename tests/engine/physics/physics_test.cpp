@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <array>

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/graphics.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "drive/sweep.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics3d.h"
 #include "engine/physics/rigidbody2d.h"

@@ -1,5 +1,7 @@
 #include "services/rating/rate_game.h"
 
+#include <fmt/core.h>
+
 #include <csignal>
 
 #include "core/events/framework_events.h"

@@ -1,4 +1,5 @@
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 
 #include "backend/client/play_fab_backend.h"
 #include "backend/data/tutorial_config.h"

@@ -3,6 +3,7 @@
 #include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/base/log.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/scene/registry.h"
 #include "engine/views/ui_button.h"

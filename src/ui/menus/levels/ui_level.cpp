@@ -1,5 +1,7 @@
 #include "ui/menus/levels/ui_level.h"
 
+#include <fmt/core.h>
+
 #include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
 #include "engine/animation/tween.h"

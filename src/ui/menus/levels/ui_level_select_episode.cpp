@@ -1,5 +1,7 @@
 #include "ui/menus/levels/ui_level_select_episode.h"
 
+#include <fmt/core.h>
+
 #include "backend/economy/rating_handler.h"
 #include "core/device/localization_manager.h"
 #include "core/events/event_manager.h"

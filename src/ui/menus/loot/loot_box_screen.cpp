@@ -6,6 +6,7 @@
 #include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
+#include "engine/base/log.h"
 #include "engine/scene/registry.h"
 #include "engine/views/ui_view.h"
 #include "ui/menus/loot/loot_box_pool.h"

@@ -1,5 +1,7 @@
 #include "ui/menus/shop/inventory_shop_item_element.h"
 
+#include <fmt/core.h>
+
 #include "core/events/event_manager.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"

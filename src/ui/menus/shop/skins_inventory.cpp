@@ -5,6 +5,7 @@
 #include "backend/economy/inventory.h"
 #include "core/events/event_manager.h"
 #include "core/util/string_utils.h"
+#include "engine/base/log.h"
 #include "engine/scene/registry.h"
 #include "ui/menus/shop/inventory_shop_item_element.h"
 #include "ui/menus/shop/player_shop_preview.h"

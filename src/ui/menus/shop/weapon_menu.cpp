@@ -1,6 +1,7 @@
 #include "ui/menus/shop/weapon_menu.h"
 
 #include "engine/animation/tween.h"
+#include "engine/base/log.h"
 #include "engine/scene/registry.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/menus/shop/shop_item.h"

@@ -1,5 +1,7 @@
 #include "ui/menus/upgrades/token_progress.h"
 
+#include <fmt/core.h>
+
 #include "backend/data/weapons_config.h"
 #include "core/device/localization_manager.h"
 #include "core/services/service_locator.h"

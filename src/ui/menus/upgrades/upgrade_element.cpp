@@ -1,5 +1,7 @@
 #include "ui/menus/upgrades/upgrade_element.h"
 
+#include <fmt/core.h>
+
 #include "backend/data/weapons_config.h"
 #include "core/services/service_locator.h"
 #include "engine/canvas/button.h"

@@ -5,6 +5,7 @@
 #include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
+#include "engine/base/log.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/scene/registry.h"

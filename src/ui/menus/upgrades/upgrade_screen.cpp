@@ -1,5 +1,7 @@
 #include "ui/menus/upgrades/upgrade_screen.h"
 
+#include <fmt/core.h>
+
 #include "backend/client/backend_extensions.h"
 #include "backend/client/play_fab_backend.h"
 #include "core/device/localization_manager.h"
