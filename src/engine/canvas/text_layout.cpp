@@ -13,8 +13,11 @@ using Glyph = TextLayout::Glyph;
 bool IsIdeograph(char32_t code) { return code >= 0x2E80; }
 bool IsWidePunctuation(char32_t code) { return (code >= 0x3000 && code <= 0x303F) || code >= 0xFF00; }
 
+constexpr char32_t kNoBreakSpace = 0xA0;
+
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (after == ' ' || IsWidePunctuation(after)) return false;
+  if (before == kNoBreakSpace || after == kNoBreakSpace) return false;
   return before == ' ' || IsIdeograph(before) || IsIdeograph(after);
 }
 

@@ -32,9 +32,11 @@ void LootBoxAppearance::ActivateAppearance(ItemRarity rarity) {
 }
 
 void LootBoxItem::SetItem(const std::string& name, std::string info, std::shared_ptr<Sprite> image) {
-  // The title names a bundle of tokens with its size: "Hero Tokens x2".
+  // The title names a bundle of tokens with its size: "Hero Tokens x2". A no-break space keeps the size on
+  // the line of the name's last word.
   const size_t suffix = std::min(name.rfind(" x"), name.size());
-  nameText->text = Translate(name.substr(0, suffix)) + name.substr(suffix);
+  nameText->text = Translate(name.substr(0, suffix));
+  if (suffix < name.size()) nameText->text += "\u00A0" + name.substr(suffix + 1);
   amountText->text = std::move(info);
   itemImage->sprite = std::move(image);
 }

@@ -2,6 +2,7 @@
 
 #include "backend/data/tutorial_config.h"
 #include "backend/economy/rating_handler.h"
+#include "core/device/localization_manager.h"
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
 #include "engine/scene/registry.h"
@@ -57,7 +58,7 @@ void WinScreen::SetUpNextButton() {
   farewell->SetActive(!goesOn);
   nextLevelButton->interactable = !IsNextLevelLocked();
   Ref(nextLevelButton->GetComponentInChildren<Label>())->text =
-      nextLevelButton->interactable ? "NEXT LEVEL" : "NOT ENOUGH STARS";
+      Translate(nextLevelButton->interactable ? "NEXT LEVEL" : "NOT ENOUGH STARS");
 }
 
 void WinScreen::ShowFailure() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "backend/client/backend_extensions.h"
+#include "core/device/localization_manager.h"
 #include "core/device/sound_manager.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/input/input.h"
@@ -174,9 +175,11 @@ Routine WinScreenSequence::StatsSequence(LevelCompleteResponse response) {
       }));
   sequence.AppendInterval(0.25f);
   CountMap& coins = response.RewardMoneyDetail;
-  ChangeStat(sequence, coins["Kills"], fmt::format("ENEMY KILL x {}", FWGame::current->EnemyCount()), true);
-  ChangeStat(sequence, coins["Props"], fmt::format("COLLATERAL x {}", FWGame::current->props), false);
-  ChangeStat(sequence, coins["Rating"], "OBJECTIVE ", false);
+  ChangeStat(sequence, coins["Kills"],
+             Translate("ENEMY KILL x ") + std::to_string(FWGame::current->EnemyCount()), true);
+  ChangeStat(sequence, coins["Props"], Translate("COLLATERAL x ") + std::to_string(FWGame::current->props),
+             false);
+  ChangeStat(sequence, coins["Rating"], Translate("OBJECTIVE "), false);
 
   const auto hideStat = [this] { statContainer->SetActive(false); };
   sequence.Append(Tweens::MoveAxis(*totalMoneyContainer, kY, graphicContainer->Object().Position().y, 0.5f)
@@ -209,7 +212,7 @@ void WinScreenSequence::ChangeStat(const Engine::Sequence& sequence, int sum, co
 }
 
 void WinScreenSequence::ShowTotal(const char* caption, int total) {
-  totalMoneyText->text = caption;
+  totalMoneyText->text = Translate(caption);
   totalMoneyValue->text = Equals(total);
 }
 

@@ -132,6 +132,19 @@ TEST_F(CanvasTest, LabelsWrapShrinkAndFindTheirLinks) {
   EXPECT_EQ(label.Laid().glyphs.size(), 7u);
 }
 
+TEST_F(CanvasTest, ANoBreakSpaceKeepsASizeOnTheLineOfItsName) {
+  // Each is a little too wide for one line, so that a break at the space would leave "x2" alone.
+  Show(
+      R"({name: Latin, Rect: {size: [260, 200]}, Label: {size: 40, wrap: true, text: "Burst Rocket Tokens\u00A0x2"}},
+          {name: Chinese, Rect: {size: [260, 200]}, Label: {size: 40, wrap: true, text: "火箭筒升级券\u00A0x2"}})");
+  for (const char* name : {"Latin", "Chinese"}) {
+    const auto& glyphs = Find<Label>(name).Laid().glyphs;
+    ASSERT_GT(glyphs.size(), 4u);
+    EXPECT_EQ(glyphs.back().pen.y, glyphs[glyphs.size() - 4].pen.y) << name;
+    EXPECT_LT(glyphs.back().pen.y, glyphs.front().pen.y) << name << " wraps";
+  }
+}
+
 TEST_F(CanvasTest, FieldsTakeTypingWhileFocusedAndSlidersFollowThePointer) {
   Show(R"({name: Field, Rect: {size: 100}, InputField: {characterLimit: 3}},
           {name: Volume, at: [0, 300], Rect: {size: [400, 100]}, Slider: {interactable: true, maxValue: 8}})");

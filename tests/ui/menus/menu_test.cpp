@@ -12,6 +12,7 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_image.h"
+#include "engine/render/sprite.h"
 #include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "support/game_test.h"
@@ -156,6 +157,24 @@ TEST_F(Menu, RepliesThatArriveAfterTheMenuIsGoneAreHarmless) {
   EXPECT_EQ(Backend().GetCharacterAttribute("rank"), 1);
   EXPECT_TRUE(Backend().GetItemById("brix_farmer_head"));
   EXPECT_FALSE(Backend().HasLootBoxes());
+}
+
+TEST_F(Menu, AReadyCommonBoxLightsTheShortcutsAsNoRarityItIsNot) {
+  ArriveWithBoxes();
+  Do("tap BoxesTab; wait 0.5");
+  const auto pictures = [] {
+    return std::array{SceneTest::Find<UIImage>("BoxShortcut/Box").sprite,
+                      SceneTest::Find<UIImage>("BoxesTab/Face/Symbol").sprite};
+  };
+  const auto waiting = pictures();
+  StartBox("Slot1");
+  Do("skip 600; wait 1.5");
+  const auto ready = pictures();
+  for (size_t i = 0; i < ready.size(); ++i) {
+    EXPECT_NE(ready[i], waiting[i]);
+    for (const char* rarity : {"ui/box_common", "ui/box_rare", "ui/box_epic", "ui/box_legendary"})
+      EXPECT_NE(ready[i], Sprite::Load(rarity)) << rarity;
+  }
 }
 
 TEST_F(Menu, WearingAPartKeepsOtherChangesToTheRecord) {

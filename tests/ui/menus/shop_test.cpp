@@ -5,6 +5,7 @@
 #include "core/events/event_manager.h"
 #include "core/events/framework_events.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/timing/time.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/levels/stage_solution.h"
@@ -71,6 +72,22 @@ TEST_F(Shop, AWeaponBoughtWithThreeMissionsPayIsFiredAndKept) {
 
   Do("until scene MainMenu; wait 1; play 0 0; begin; expect weapon shotgun");
   Do("tap SwitchWeapon; wait 0.1; tap bazooka; solve");
+}
+
+TEST_F(Shop, TheFrameFollowsTheWeaponOnShowAndTheCheckStaysWithTheWeaponHeld) {
+  const auto shows = [](const char* path) { return SceneTest::Find<UIImage>(path).IsEnabled(); };
+  Do("until popup AimTutorialPopup; wait 0.5; tap Hint; wait 0.5; tap Weapons; wait 0.5");
+  EXPECT_TRUE(shows("bazooka/Border") && shows("bazooka/Held/Check"));
+  Do("tap shotgun; wait 0.2");
+  EXPECT_TRUE(shows("shotgun/Previewed"));
+  EXPECT_FALSE(shows("bazooka/Border"));
+  EXPECT_TRUE(shows("bazooka/Held/Check"));
+  EXPECT_EQ(TextOf("Showcase/Name"), "SHOTGUN");
+  Do("tap grenade; wait 0.2");
+  EXPECT_TRUE(shows("grenade/Previewed") && !shows("shotgun/Previewed"));
+  Do("tap bazooka; wait 0.5");
+  EXPECT_TRUE(shows("bazooka/Border") && !shows("grenade/Previewed"));
+  EXPECT_EQ(TextOf("bazooka/Held/Name"), "BAZOOKA") << "as the cells on sale have their names";
 }
 
 TEST_F(Shop, AnOfferIsBoughtWithOneTapAndCelebratedOnce) {

@@ -198,6 +198,42 @@ TEST_F(MissionScreens, AHeldCalloutWaitsForSomethingBetter) {
   EXPECT_FALSE(Shows("Feat"));
 }
 
+/// Each language in a run of its own, since the language is chosen as the game starts.
+TEST(MissionTexts, ReadInThePlayersLanguage) {
+  struct Row {
+    const char *language, *campaign, *mission, *kills, *start, *total, *next;
+  };
+  const Row english{"en_US.UTF-8", "CAMPAIGN: 1", "MISSION: 1", "ENEMY KILL x 1",
+                    "TOTAL COINS", "TOTAL MONEY", "NEXT LEVEL"};
+  const Row chinese{"zh_CN.UTF-8", "战役：1",  "任务：1",   "击杀敌人 x 1",
+                    "硬币合计",    "硬币收入", "下一个任务"};
+  const auto play = [](const Row& row) {
+    for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"}) setenv(variable, row.language, 1);
+    Drive::Driver driver{Drive::DriverOptions()};
+    const auto text = [](const char* path) {
+      return Ref(Scenes::FindObject(path))->GetComponent<Label>()->text;
+    };
+    const auto shows = [](const char* path) {
+      return [path] { return Scenes::FindObject(path) != nullptr; };
+    };
+    Drive::RunScript(driver, "begin");
+    EXPECT_EQ(text("Campaign"), row.campaign);
+    EXPECT_EQ(text("Mission"), row.mission);
+    for (const Ref<Character>& enemy : FWGame::current->enemies) enemy->Damage();
+    Drive::RunScript(driver, "until buttons Claim\nwait 1\ntap Claim");
+    EXPECT_TRUE(driver.RunUntil(shows("Total"), 5));
+    EXPECT_EQ(text("Total/Caption"), row.start);
+    EXPECT_TRUE(driver.RunUntil(shows("Stat"), 5));
+    EXPECT_EQ(text("Stat/Caption"), row.kills);
+    Drive::RunScript(driver, "wait 8");
+    EXPECT_EQ(text("Total/Caption"), row.total);
+    EXPECT_EQ(text("NextLevel/Caption"), row.next);
+    return !testing::Test::HasFailure();
+  };
+  EXPECT_EXIT(_exit(play(english) ? 0 : 1), testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(play(chinese));
+}
+
 TEST(SoundSetting, IsKeptOverARestart) {
   const DataFolder::Temporary folder;
   const auto run = [&](const char* script) {

@@ -32,6 +32,10 @@ void ShopItem::Populate(const Weapon& w, bool unlocked, std::function<void()> ca
   });
 }
 
+void ShopItem::ShowPreviewed(bool previewed) {
+  if (previewFrame) previewFrame->SetEnabled(previewed);
+}
+
 void ShopItem::ButtonsInteractable(bool buttonsEnabled) {
   currentButton.button->interactable = buttonsEnabled;
 }

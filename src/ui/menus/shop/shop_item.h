@@ -28,12 +28,15 @@ class ShopItem : public Component {
   /// A click jolts the cell and calls back whether or not the weapon is `unlocked`, that is, affordable.
   void Populate(const Weapon& w, bool unlocked, std::function<void()> callback);
   void ButtonsInteractable(bool buttonsEnabled);
+  /// Frames the cell while its weapon is the one on show.
+  void ShowPreviewed(bool previewed);
 
  private:
   ShopButton grayButton;
   ShopButton greenButton;
   Ref<UIImage> border;
-  AUTHORED(ShopItem, grayButton, greenButton, border)
+  Ref<UIImage> previewFrame;
+  AUTHORED(ShopItem, grayButton, greenButton, border, previewFrame)
 
   ShopButton currentButton;
 };

@@ -19,6 +19,8 @@ class SimpleInventoryItem : public Component {
             std::function<void()> callback);
   void InitLocked();
   void OnClick();
+  /// The border follows the weapon on show, and the check stays with the weapon held.
+  void ShowPreviewed(bool previewed);
 
   /// For the cells of the skin shop.
   Skin CharacterSkin;

@@ -3,6 +3,7 @@
 #include "backend/economy/inventory.h"
 #include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
+#include "core/util/string_utils.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"
@@ -128,11 +129,14 @@ void WeaponsInventory::ToggleBuyWeaponButton(bool value) {
 
 void WeaponsInventory::SetWeaponSprite(const Weapon& weapon) {
   playerShopPreview->SetCharacterWeapon(weapon, false);
+  for (const Ref<SimpleInventoryItem>& cell : _inventoryItems)
+    cell->ShowPreviewed(cell->Object().name == weapon.id);
+  for (const Ref<ShopItem>& cell : _shopItems) cell->ShowPreviewed(cell->Object().name == weapon.id);
   if (std::exchange(previewedWeapon, weapon).id == weapon.id) return;
   SceneObject& image = weaponPreviewSprite->Object();
   image.SetActive(true);
   weaponPreviewSprite->sprite = LoadWeaponIcon(weapon.id);
-  weaponPreviewName->text = WeaponName(weapon);
+  weaponPreviewName->text = StringUtils::ToUpper(WeaponName(weapon));
   weaponScaleSequence.Kill();
   weaponScaleSequence = Sequence(image);
   weaponScaleSequence.Append(Tweens::Scale(image, 0, 0.25f).SetEase(Ease::Linear))
