@@ -177,6 +177,21 @@ TEST_F(Menu, AReadyCommonBoxLightsTheShortcutsAsNoRarityItIsNot) {
   }
 }
 
+TEST_F(Menu, TheWardrobeEndsAboveTheTabsAndCutsNoPriceAtTheSide) {
+  Do("menu; wait 1; tap ShopTab; wait 0.5");
+  EXPECT_GT(ScreenBounds(SceneTest::Find("Wardrobe")).min.y, ScreenBounds(SceneTest::Find("Tabs")).max.y);
+  int prices = 0;
+  for (const Label* price : Scenes::FindAll<Label>()) {
+    if (price->Object().name != "Price") continue;
+    const SceneObject* shelf = &price->Object();
+    while (shelf->name != "Shelf") shelf = shelf->Parent();
+    const Rect box = ScreenBounds(price->Object()), edge = ScreenBounds(*shelf);
+    EXPECT_FALSE(box.min.x < edge.max.x && edge.max.x < box.max.x) << price->text;
+    ++prices;
+  }
+  EXPECT_GT(prices, 10);
+}
+
 TEST_F(Menu, WearingAPartKeepsOtherChangesToTheRecord) {
   Do("menu; wait 1; tap ShopTab; wait 0.5");
   auto [inventory, save] = UseFromSave<Inventory>();
