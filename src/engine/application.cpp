@@ -54,7 +54,8 @@ Application::Application(const ApplicationOptions& options)
   DataFolder::Use(options.dataFolder);
   Preferences::Open(DataFolder::PathOf("preferences.db"));
 
-  Graphics::SetScreenSize(options.screenSize);
+  // Undrawn, the game sees the screen that a window of that size would show.
+  Graphics::SetScreenSize(Vec2i(Window::PictureSizeIn(options.screenSize)));
   if (options.display == Display::None) return;
   window = std::make_unique<Window>(
       WindowOptions{options.title, options.screenSize, options.display == Display::Offscreen});

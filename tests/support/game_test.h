@@ -13,7 +13,9 @@ namespace Ferrowin {
 class GameTest : public LoggedTest {
  protected:
   /// One run to a process, since the bus and the registry are process-wide.
-  void StartGame() { driver.emplace(Drive::DriverOptions{.launch = {.dataFolder = folder.Path()}}); }
+  void StartGame() {
+    driver.emplace(Drive::DriverOptions{.launch = {.dataFolder = folder.Path()}, .screenSize = screenSize});
+  }
 
   /// Plays `play` in a process of its own and quits there, so that this one can start the game again.
   void InAnEarlierRun(const std::function<void()>& play) {
@@ -37,6 +39,7 @@ class GameTest : public LoggedTest {
   static bool Shows(std::string_view path) { return Scenes::FindObject(path) != nullptr; }
 
   DataFolder::Temporary folder;
+  Vec2i screenSize = Drive::DriverOptions().screenSize; ///< Read as the game starts.
   std::optional<Drive::Driver> driver;
 };
 

@@ -8,6 +8,7 @@
 #include "backend/economy/rating_handler.h"
 #include "core/save/json_codec.h"
 #include "core/services/service_locator.h"
+#include "drive/framing.h"
 #include "drive/play.h"
 #include "drive/targets.h"
 #include "engine/physics/physics.h"
@@ -68,6 +69,8 @@ constexpr Key kKeys[] = {
     {"objects", []() -> Value { return Scenes::ObjectCount(); }},
     {"errors", []() -> Value { return Log::ErrorCount(); }},
     {"hash", []() -> Value { return fmt::format("{:016x}", Physics::PoseHash()); }},
+    {"offscreen", []() -> Value { return Offscreen(); }},
+    {"heroHeight", []() -> Value { return HeroHeight(); }},
 };
 
 bool Says(const Value& value, const std::string& expected) {

@@ -74,9 +74,13 @@ Vec2 Window::PixelSize() const {
   return glm::max(size, 1);
 }
 
+Vec2 Window::PictureSizeIn(Vec2 whole) {
+  return glm::min(whole, glm::ceil(Vec2(whole.y * kWidestAspect, whole.x / kNarrowestAspect)));
+}
+
 Rect Window::PictureArea() const {
   const Vec2 whole = PixelSize();
-  const Vec2 size = glm::min(whole, glm::ceil(Vec2(whole.y * kWidestAspect, whole.x / kNarrowestAspect)));
+  const Vec2 size = PictureSizeIn(whole);
   const Vec2 corner = glm::floor((whole - size) / 2.f);
   return {corner, corner + size};
 }

@@ -23,6 +23,8 @@ class Window {
   /// Throws `std::runtime_error`, with one plain line, when there is no display or no GL.
   explicit Window(const WindowOptions& options);
 
+  /// The size of the picture in a window of size `whole`, between the bars.
+  static Vec2 PictureSizeIn(Vec2 whole);
   /// The screen's size as the game sees it, in pixels.
   Vec2i PictureSize() const;
   /// Where the picture is shown, in the window's own pixels.

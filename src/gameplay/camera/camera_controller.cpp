@@ -14,7 +14,18 @@ constexpr float kFarthest = -60;
 constexpr float kSideMargin = 6;
 constexpr float kTrackingRate = 5; // a second
 constexpr float kZoomDistance = 75;
+// The stages are laid out to be seen whole across a window of this shape. A narrower one is pulled back until
+// it sees as much across, and so sees more above and below.
+constexpr float kLayoutAspect = 2.f / 3;
 const Vec2i kIconSize{256, 256};
+
+// How far the camera sees across, to either side, one unit ahead.
+float HalfWidthAtOne(const Camera& camera) {
+  const Vec2 pixels = camera.PixelSize();
+  return glm::distance(camera.ScreenToWorldPoint({0, pixels.y / 2, 1}),
+                       camera.ScreenToWorldPoint({pixels.x, pixels.y / 2, 1})) /
+         2;
+}
 
 std::shared_ptr<Sprite> Photograph(const Camera& camera) {
   return Sprite::Create(std::make_shared<Texture>(camera.targetTexture->ReadPixels({}, kIconSize)));
@@ -49,7 +60,9 @@ float CameraController::TargetDepth() const {
     widest = std::max(widest, std::abs(point.x - Object().Position().x));
   }
   const float halfHeight = std::pow(widest + kSideMargin, 1.1f);
-  return std::clamp(-2 - halfHeight / std::tan(Radians(mainCam->fieldOfView / 2)), kFarthest, kNearest);
+  const float slope = std::tan(Radians(mainCam->fieldOfView / 2));
+  const float narrowing = std::max(1.f, kLayoutAspect * slope / HalfWidthAtOne(*mainCam));
+  return std::clamp(-2 - halfHeight / slope, kFarthest, kNearest) * narrowing;
 }
 
 void CameraController::ZoomIn() {

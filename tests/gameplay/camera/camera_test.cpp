@@ -1,4 +1,5 @@
 #include "../stage_test.h"
+#include "engine/render/graphics.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/levels/level_manager.h"
 
@@ -20,10 +21,18 @@ void ExpectAllInView(FWGame& stage) {
 TEST_F(CameraTest, TheWidestStageIsInViewAndAnEndedCameraStaysPut) {
   Start(
       R"({from: terrain/grass, outline: [[-9, 0], [9, 0], [9, -9], [-9, -9]]}, {from: hero, at: [-8, 0]}, {from: enemy/guard, at: [8, 0]})");
-  driver.RunFor(2);
-  ExpectAllInView(Stage());
+  // A screen narrower than 2:3 is pulled back until it sees as much across as one of that shape.
+  const float upright = -2 - std::pow(14, 1.1f) / std::tan(Radians(25));
+  const std::pair<Vec2i, float> depths[] = {{{480, 640}, upright},
+                                            {{576, 1024}, upright * (2.f / 3) / (9.f / 16)},
+                                            {{720, 1600}, upright * (2.f / 3) / (9.f / 16)}};
+  for (const auto& [size, depth] : depths) {
+    Graphics::SetScreenSize(size);
+    driver.RunFor(2);
+    ExpectAllInView(Stage());
+    EXPECT_NEAR(Camera::Main()->Object().Position().z, depth, 0.01) << size.x << " x " << size.y;
+  }
   const Vec3 position = Camera::Main()->Object().Position();
-  EXPECT_NEAR(position.z, -2 - std::pow(14, 1.1) / std::tan(Radians(25)), 0.01);
   EXPECT_LT(position.x, -1);
 
   Stage().cameraController->End();

@@ -30,23 +30,45 @@ TEST_P(WholeCampaign, ANewAccountPlaysToNinetyStars) {
   Do("tap Menu; until scene MainMenu; expect errors 0");
 }
 
-class EveryStage : public GameTest, public testing::WithParamInterface<int> {
+class StageWalk : public GameTest {
  protected:
   /// Calls `check` with each stage of the episode freshly begun.
-  void ForEachStage(const std::function<void(Drive::StageAddress)>& check) {
+  void ForEachStage(int episode, const std::function<void(Drive::StageAddress)>& check) {
     Do("begin");
     for (int mission = 0; mission < kMissions; ++mission) {
       for (int stage = 0;
-           stage < LevelManager::instance->episodes.at(GetParam())->GetStagesCountInMission(mission);
-           ++stage) {
-        Do(fmt::format("play {} {} {}; begin", GetParam(), mission, stage));
+           stage < LevelManager::instance->episodes.at(episode)->GetStagesCountInMission(mission); ++stage) {
+        Do(fmt::format("play {} {} {}; begin", episode, mission, stage));
         SCOPED_TRACE(FWGame::current->Object().name);
-        check({GetParam(), mission, stage});
+        check({episode, mission, stage});
       }
     }
   }
 };
+
+class EveryStage : public StageWalk, public testing::WithParamInterface<int> {
+ protected:
+  void ForEachStage(const std::function<void(Drive::StageAddress)>& check) {
+    StageWalk::ForEachStage(GetParam(), check);
+  }
+};
 INSTANTIATE_TEST_SUITE_P(Episode, EveryStage, testing::Range(0, kEpisodes));
+
+// The shapes of a tablet, of most phones, of a tall phone, and of a window on its side.
+class EveryStageOnEveryShape : public StageWalk,
+                               public testing::WithParamInterface<std::tuple<int, Vec2i>> {};
+INSTANTIATE_TEST_SUITE_P(EpisodeAndShape, EveryStageOnEveryShape,
+                         testing::Combine(testing::Range(0, kEpisodes),
+                                          testing::Values(Vec2i(480, 640), Vec2i(576, 1024), Vec2i(720, 1600),
+                                                          Vec2i(1024, 576))));
+
+TEST_P(EveryStageOnEveryShape, ShowsAllOfItClearOfTheHudAndTheHint) {
+  screenSize = std::get<1>(GetParam());
+  StageWalk::ForEachStage(std::get<0>(GetParam()), [this](Drive::StageAddress) {
+    Do("wait 1");
+    EXPECT_EQ(Count("offscreen"), 0);
+  });
+}
 
 TEST_P(EveryStage, StaysAsAuthoredWhenLeftAlone) {
   ForEachStage([this](Drive::StageAddress) {
