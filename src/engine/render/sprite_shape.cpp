@@ -6,7 +6,9 @@
 namespace Engine {
 namespace {
 
-constexpr float kSteepestBandSlope = 12;
+// The top band ends where a side turns into a cliff, rather than running thinly down it to the widest point.
+constexpr float kSteepestTopSlope = 1.5f;
+constexpr float kSteepestUndersideSlope = 12;
 constexpr float kBandLift = 0.01f;
 
 /// The part of a convex polygon that lies to the left of the line through `from` and `to`.
@@ -37,8 +39,10 @@ const Slab& SpriteShape::Shape() {
   edge.triangles = underside.triangles = {};
   for (size_t i = 0; i < outline.size(); ++i) {
     const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()], way = to - from;
-    Band& band = way.x < 0 ? edge : underside;
-    if (band.texture && std::abs(way.x) * kSteepestBandSlope > std::abs(way.y)) Lay(band, from, to);
+    const bool top = way.x < 0;
+    Band& band = top ? edge : underside;
+    const float steepest = top ? kSteepestTopSlope : kSteepestUndersideSlope;
+    if (band.texture && std::abs(way.x) * steepest > std::abs(way.y)) Lay(band, from, to);
   }
   return *slab;
 }
