@@ -61,6 +61,7 @@ Application::Application(const ApplicationOptions& options)
       WindowOptions{options.title, options.screenSize, options.display == Display::Offscreen});
   Graphics::SetDevice(CreateGlDevice(*window));
   Graphics::SetScreenSize(window->PictureSize());
+  Graphics::SetWindowSize(Vec2i(window->PixelSize()));
   if (options.display == Display::Offscreen) return;
   Platform::SetInteractive(true);
   Audio::Open();
@@ -110,6 +111,7 @@ void Application::PollWindow() {
   if (news.minimised) SetPaused(*news.minimised);
   window->SetMaxPictureHeight(Platform::Wished().maxPictureHeight);
   Graphics::SetScreenSize(window->PictureSize());
+  Graphics::SetWindowSize(Vec2i(window->PixelSize()));
 }
 
 void Application::RunFrame(double seconds) {

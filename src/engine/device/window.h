@@ -29,6 +29,8 @@ class Window {
   Vec2i PictureSize() const;
   /// Where the picture is shown, in the window's own pixels.
   Rect PictureArea() const;
+  /// The whole window, in its own pixels.
+  Vec2 PixelSize() const;
   /// From the coordinates of window events, which start at the top left, to screen pixels.
   Vec2 ToScreen(Vec2 windowPoint) const;
 
@@ -44,8 +46,6 @@ class Window {
     Video(const Video&) = delete;
     ~Video();
   };
-
-  Vec2 PixelSize() const;
 
   Video video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;

@@ -41,6 +41,8 @@ class Camera : public Component {
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   Color backgroundColor = Color::Black();
   std::shared_ptr<RenderTexture> targetTexture;
+  /// Draws, at the window's shape, what shows in the bars beside a picture that is narrower than the window.
+  bool fillsBars = false;
 
  private:
   void OnCreate() override;
@@ -52,7 +54,7 @@ class Camera : public Component {
 
   Vec2i targetSize; // if set, the camera makes itself a target of that size
   AUTHORED(Camera, orthographic, fieldOfView, orthographicSize, nearClipPlane, farClipPlane, depth,
-           cullingMask, clearFlags, backgroundColor, targetSize)
+           cullingMask, clearFlags, backgroundColor, targetSize, fillsBars)
 };
 
 } // namespace Engine

@@ -164,10 +164,13 @@ class GlDevice final : public RenderDevice {
     if (sampled) Blit(target.sampledFramebuffer, target.size, target.framebuffer, {{}, target.size});
   }
 
-  void Present(TextureId id) override {
+  void Present(TextureId id, std::optional<TextureId> bars) override {
     const GlTexture& target = textures.at(id);
     const Rect area = window.PictureArea();
-    if (area.min != Vec2(0)) {
+    if (area.min != Vec2(0) && bars) {
+      const GlTexture& beside = textures.at(*bars);
+      Blit(beside.framebuffer, beside.size, 0, {{}, window.PixelSize()});
+    } else if (area.min != Vec2(0)) {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       ClearColor(Color::Black());
     }

@@ -22,6 +22,7 @@ struct Painter {
 struct State {
   std::shared_ptr<RenderDevice> device = std::make_shared<NullDevice>();
   Vec2i screenSize = {576, 1024};
+  Vec2i windowSize;
   std::optional<RenderTexture> screen;
   PictureLibrary library;
   Fog fog;
@@ -73,6 +74,21 @@ void DrawOverlay(std::optional<Color> clearColor) {
   Submit({&Screen(), Compose({-1, -1, 0}, {}, Vec3(2.f / size, 0)), clearColor});
 }
 
+// The bars' camera draws at the picture's height and the window's shape, or not at all when there are no
+// bars.
+const Texture* BarsTarget(Camera& camera) {
+  const State& state = Shared();
+  const int width = state.windowSize.y > 0 ? state.screenSize.y * state.windowSize.x / state.windowSize.y : 0;
+  if (width <= state.screenSize.x) {
+    camera.targetTexture.reset();
+    return nullptr;
+  }
+  const Vec2i size(width, state.screenSize.y);
+  if (!camera.targetTexture || camera.targetTexture->Size() != size)
+    camera.targetTexture = std::make_shared<RenderTexture>(size, true);
+  return camera.targetTexture.get();
+}
+
 } // namespace
 
 void SetDevice(std::shared_ptr<RenderDevice> device) {
@@ -85,6 +101,7 @@ const std::shared_ptr<RenderDevice>& Device() { return Shared().device; }
 PictureLibrary& Library() { return Shared().library; }
 Vec2i ScreenSize() { return Shared().screenSize; }
 void SetScreenSize(Vec2i size) { Shared().screenSize = glm::max(size, 1); }
+void SetWindowSize(Vec2i size) { Shared().windowSize = size; }
 Fog& SceneFog() { return Shared().fog; }
 void SetScreenWatched(bool watched) { Shared().screenWatched = watched; }
 const Statistics& LastFrame() { return Shared().statistics; }
@@ -100,7 +117,9 @@ void DrawFrame() {
   if (Api() == GraphicsApi::Null) return;
   Shared().statistics = {};
   std::optional<Color> screenClear = Color::Black(); // until something has drawn to the screen
-  for (const Camera* camera : Camera::InDrawingOrder()) {
+  const Texture* bars = nullptr;
+  for (Camera* camera : Camera::InDrawingOrder()) {
+    if (camera->fillsBars && !(Shared().screenWatched && (bars = BarsTarget(*camera)))) continue;
     if (!camera->targetTexture && !Shared().screenWatched) continue;
     std::optional<Color> clear =
         camera->targetTexture ? std::nullopt : std::exchange(screenClear, std::nullopt);
@@ -109,7 +128,7 @@ void DrawFrame() {
   }
   if (!Shared().screenWatched) return;
   DrawOverlay(screenClear);
-  Device()->Present(Screen().DeviceId());
+  Device()->Present(Screen().DeviceId(), bars ? std::optional(bars->DeviceId()) : std::nullopt);
 }
 
 } // namespace Engine::Graphics

@@ -30,6 +30,8 @@ PictureLibrary& Library();
 /// In pixels; 576 x 1024 until it is set.
 Vec2i ScreenSize();
 void SetScreenSize(Vec2i size);
+/// The window around the picture, in its own pixels; without one, no bars are drawn.
+void SetWindowSize(Vec2i size);
 
 Fog& SceneFog();
 

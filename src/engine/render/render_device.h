@@ -54,8 +54,8 @@ class RenderDevice {
   virtual void Read(TextureId target, Vec2i origin, Image& into) = 0;
 
   virtual void Draw(const RenderPass& pass, const DrawList& list) = 0;
-  /// Shows a target in the window.
-  virtual void Present(TextureId target) = 0;
+  /// Shows a target in the window, over `bars` stretched to the whole window where it has bars.
+  virtual void Present(TextureId target, std::optional<TextureId> bars) = 0;
 };
 
 /// Draws nothing, and reads back transparent pixels.
@@ -67,7 +67,7 @@ class NullDevice : public RenderDevice {
   void Write(TextureId, Vec2i, Vec2i, const void*) override {}
   void Read(TextureId, Vec2i, Image&) override {}
   void Draw(const RenderPass&, const DrawList&) override {}
-  void Present(TextureId) override {}
+  void Present(TextureId, std::optional<TextureId>) override {}
 };
 
 /// OpenGL ES 3 in the window's context. The window must outlive the device.

@@ -58,6 +58,24 @@ TEST_F(Drawing, NearHidesFarAndLaterCamerasPaintOverEarlierOnes) {
   EXPECT_EQ(Shown({288, 512}), kRed);
 }
 
+TEST_F(Drawing, TheBarsCameraDrawsWhatLiesBesideThePictureOnlyInAWiderWindow) {
+  AddCamera();
+  Camera& bars = AddCamera("fillsBars: true");
+  AddBall("#f00", "at: [12, 0, 0], scale: 3"); // beyond the picture's edge, at 6.5
+  const Vec2i picture = Graphics::ScreenSize(), landscape(picture.y * 16 / 9, picture.y);
+  Graphics::SetWindowSize(landscape * 2);
+  Step();
+  ASSERT_TRUE(bars.targetTexture);
+  EXPECT_EQ(bars.targetTexture->Size(), landscape);
+  const Vec3 ball = bars.WorldToScreenPoint({12, 0, 0});
+  EXPECT_GT(ball.x, (landscape.x + picture.x) / 2);
+  EXPECT_EQ(bars.targetTexture->ReadPixels().At(int(ball.x), int(ball.y)), kRed);
+
+  Graphics::SetWindowSize(picture);
+  Step();
+  EXPECT_FALSE(bars.targetTexture);
+}
+
 TEST_F(Drawing, LikeThingsShareADrawCallAndThoseOutOfViewCostNothing) {
   AddCamera();
   for (int i = 0; i < 20; ++i) {
