@@ -16,7 +16,7 @@ constexpr float kTrackingRate = 5; // a second
 constexpr float kZoomDistance = 75;
 // The stages are laid out to be seen whole across a window of this shape. A narrower one is pulled back until
 // it sees as much across, and so sees more above and below.
-constexpr float kLayoutAspect = 2.f / 3;
+constexpr float kLayoutAspect = 3.f / 5;
 const Vec2i kIconSize{256, 256};
 
 // How far the camera sees across, to either side, one unit ahead.

@@ -21,11 +21,11 @@ void ExpectAllInView(FWGame& stage) {
 TEST_F(CameraTest, TheWidestStageIsInViewAndAnEndedCameraStaysPut) {
   Start(
       R"({from: terrain/grass, outline: [[-9, 0], [9, 0], [9, -9], [-9, -9]]}, {from: hero, at: [-8, 0]}, {from: enemy/guard, at: [8, 0]})");
-  // A screen narrower than 2:3 is pulled back until it sees as much across as one of that shape.
+  // A screen narrower than 3:5 is pulled back until it sees as much across as one of that shape.
   const float upright = -2 - std::pow(14, 1.1f) / std::tan(Radians(25));
   const std::pair<Vec2i, float> depths[] = {{{480, 640}, upright},
-                                            {{576, 1024}, upright * (2.f / 3) / (9.f / 16)},
-                                            {{720, 1600}, upright * (2.f / 3) / (9.f / 16)}};
+                                            {{576, 1024}, upright * (3.f / 5) / (9.f / 16)},
+                                            {{720, 1600}, upright * (3.f / 5) / (9.f / 16)}};
   for (const auto& [size, depth] : depths) {
     Graphics::SetScreenSize(size);
     driver.RunFor(2);
