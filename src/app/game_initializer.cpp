@@ -88,7 +88,7 @@ void GameInitializer::OnStart() {
   ReportProgress(0.1f, "Connecting to server");
   const PlayFabEnvironment environment{.Environment = PlayFabEnv::Production,
                                        .TitleId = Settings::Current().titleId};
-  _eventManager->Connect(BackendEvents::OnDataLoaded, this, &GameInitializer::InitializeGame);
+  _eventManager->Connect(BackendEvents::OnDataLoaded, this, HANDLER(GameInitializer::InitializeGame));
   Provide<PlayFabBackend>(environment, *_eventManager, ConnectToTitle(Settings::Current()))
       .Authenticate({this, &GameInitializer::OnLoginFinished});
 }
@@ -147,7 +147,7 @@ Routine GameInitializer::InitializeGameDeferred() {
   CancelCalls(kDataOverdue);
   ReportProgress(0.2f, "Initializing Game");
   ISaveSystem& saveSystem = RequireService<ISaveSystem>();
-  _eventManager->Disconnect(BackendEvents::OnDataLoaded, this, &GameInitializer::InitializeGame);
+  _eventManager->Disconnect(BackendEvents::OnDataLoaded, this, HANDLER(GameInitializer::InitializeGame));
   Provide<ISessionTracker, SessionTracker>(saveSystem);
   BuildInterface();
   BuildManagers();
@@ -239,7 +239,8 @@ void GameInitializer::OnGameReadyToStart() {
 
 void GameInitializer::OnEpisodesLoaded(const Episodes& episodes) {
   levelManager->episodes = episodes;
-  _eventManager->Connect<Ferrowin::OnLoadMainMenuRequest>(this, &GameInitializer::OnLoadMainMenuRequest);
+  _eventManager->Connect<Ferrowin::OnLoadMainMenuRequest>(this,
+                                                          HANDLER(GameInitializer::OnLoadMainMenuRequest));
 
   const RatingHandler& ratings = RequireService<RatingHandler>();
   const TutorialConfig& tutorials = RequireService<TutorialConfig>();

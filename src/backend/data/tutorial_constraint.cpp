@@ -13,7 +13,8 @@ void TutorialConstraint::CheckTutorialSeen() {
   if (const auto* config = TryGetService<TutorialConfig>()) {
     Object().SetActive(config->HasSeenTutorial(tutorialId) == enableOnCompletion);
   }
-  if (!std::exchange(_initialized, true)) Bus().Connect(this, &TutorialConstraint::OnTutorialMarkedSeen);
+  if (!std::exchange(_initialized, true))
+    Bus().Connect(this, HANDLER(TutorialConstraint::OnTutorialMarkedSeen));
 }
 
 void TutorialConstraint::OnTutorialMarkedSeen(const Ferrowin::OnTutorialMarkedSeen& event) {

@@ -45,7 +45,7 @@ Weapon WeaponsConfig::GetOwnedWeaponById(const std::string& id) const {
 std::vector<Weapon> WeaponsConfig::GetOwnedWeapons() const {
   std::vector<Weapon> owned = WeaponsAmong(RequireService<PlayFabBackend>().UserInventory);
   const std::vector<Weapon> catalogue = GetWeapons();
-  const Inventory inventory = UseFromSave<Inventory>().record.value_or(Inventory());
+  const Inventory inventory = Inventory::Saved();
   for (const std::string& id : inventory.ownedWeapons) {
     if (IndexOf(owned, id) < 0 && IndexOf(catalogue, id) >= 0) owned.push_back(WithId(catalogue, id));
   }

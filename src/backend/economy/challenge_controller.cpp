@@ -14,8 +14,8 @@ REGISTER_TYPE(ChallengeBundle);
 REGISTER_TYPE(ChallengeController, ResetChallengeProgress);
 
 void ChallengeController::OnStart() {
-  Bus().Connect(this, &ChallengeController::OnChallengeCompleted);
-  Bus().Connect(this, &ChallengeController::OnLogin);
+  Bus().Connect(this, HANDLER(ChallengeController::OnChallengeCompleted));
+  Bus().Connect(this, HANDLER(ChallengeController::OnLogin));
 }
 
 void ChallengeController::OnLogin(const OnAuthentication& event) {

@@ -29,6 +29,8 @@ constexpr Slot kSlots[] = {
 
 } // namespace
 
+Inventory Inventory::Saved() { return UseFromSave<Inventory>().record.value_or(Inventory()); }
+
 Inventory::Inventory() {
   InitDefaulItems();
   ownedWeapons = {currentWeapon};

@@ -12,6 +12,10 @@ struct Inventory {
 
   Inventory();
 
+  /// A copy of the saved record, to read; a new record's values while there is no save layer. To change the
+  /// record, use `UseFromSave`.
+  static Inventory Saved();
+
   /// Takes up the starting weapon and character, and puts on the basic parts.
   void InitDefaulItems();
   /// As of the last load, `SetSelectedSkin` or `UpdateCurrentSkins`.

@@ -18,12 +18,12 @@ RatingHandler::RatingHandler(IEventManager& eventManager, PlayFabBackend& backen
       _backend(backend),
       _game(std::move(game)),
       _levelRatings(backend.GetReadOnlyValue<CountMap>("LevelRatings")) {
-  eventManager.Connect(this, &RatingHandler::CurrentLevel);
+  eventManager.Connect(this, HANDLER(RatingHandler::CurrentLevel));
   // A play request that comes while another is loading is ignored; the stage that starts has the last word.
   eventManager.Connect<OnStageStart>(this, [this](const OnStageStart& stage) {
     CurrentLevel({stage.Episode, stage.Mission});
   });
-  eventManager.Connect(FerrowinEvents::ON_LEVEL_RATE, this, &RatingHandler::SaveLevelRating);
+  eventManager.Connect(FerrowinEvents::ON_LEVEL_RATE, this, HANDLER(RatingHandler::SaveLevelRating));
   eventManager.Connect<OnLevelRatingsUpdated>(
       this, [this](const OnLevelRatingsUpdated& event) { _levelRatings = event.Ratings; });
 }

@@ -10,7 +10,7 @@ namespace Ferrowin {
 
 void BackendAutoSave::Initialize(float syncInterval) {
   Object().KeepAcrossLoads();
-  Bus().Connect(this, &BackendAutoSave::OnAutoSave);
+  Bus().Connect(this, HANDLER(BackendAutoSave::OnAutoSave));
   _syncInterval = syncInterval;
 }
 

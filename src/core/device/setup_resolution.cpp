@@ -12,6 +12,8 @@ constexpr int kMostRows = 1024;
 
 REGISTER_TYPE(SetupResolution);
 
+// Only the height is capped. No refresh rate is asked for: a low one would save a phone's battery, and on a
+// desktop monitor would make the game judder.
 void SetupResolution::OnStart() { Platform::Wished().maxPictureHeight = kMostRows; }
 
 } // namespace Ferrowin

@@ -60,7 +60,7 @@ SoundManager::SoundManager(IEventManager& eventManager, ISaveSystem& saveSystem,
   });
   Audio::SetMuted(Audio::Group::Interface, !SoundsEnabled);
 
-  eventManager.Connect(this, &SoundManager::PlayInterfaceSound);
+  eventManager.Connect(this, HANDLER(SoundManager::PlayInterfaceSound));
   eventManager.Connect<OnGameLoaded>(this, [this, &eventManager] {
     if (SoundsEnabled) eventManager.Send(OnUiSound{UiSoundType::MenuMusic});
   });

@@ -9,7 +9,10 @@ namespace {
 
 using namespace EventStrings;
 
-const char* KeyOf(ProgressionType type) { return type == ProgressionType::Level ? ATTR_LEVEL : ATTR_ROUNDS; }
+template <class ProgressionType>
+const char* KeyOf(ProgressionType type) {
+  return type == ProgressionType::Level ? ATTR_LEVEL : ATTR_ROUNDS;
+}
 
 } // namespace
 
@@ -60,9 +63,7 @@ AnalyticsAdEvent::AnalyticsAdEvent(const std::string& screen, const std::string&
                                           {ATTR_ADS_SESSION, adsSession},
                                           {ATTR_ADS_LIFETIME, adsLifeTime}}),
       UserEventType(userEventType),
-      PlacementId(placementId),
-      AdsSession(adsSession),
-      AdsLifeTime(adsLifeTime) {}
+      PlacementId(placementId) {}
 
 OnAnalyticsAdRewarded::OnAnalyticsAdRewarded(const std::string& placementId)
     : IAnalyticsEvent(EVENT_AD_REWARDED, {{ATTR_PLACEMENT_ID, Value(placementId)}}),

@@ -36,10 +36,10 @@ class IAnalyticsEvent {
       : IAnalyticsEvent(std::move(eventName), std::make_shared<AnalyticsParameters>(entries)) {}
 };
 
-/// Chooses the key under which a match's progression goes out.
-enum class ProgressionType { Rounds, Level };
-
 struct OnAnalyticsMatchStart : IAnalyticsEvent {
+  /// Chooses the key under which the progression goes out.
+  enum class ProgressionType { Rounds, Level };
+
   OnAnalyticsMatchStart(ProgressionType progressionType, int progression, const std::string& reason,
                         const std::string& currencyType, int currencyTotal, int currencyCollected);
 
@@ -49,6 +49,9 @@ struct OnAnalyticsMatchStart : IAnalyticsEvent {
 };
 
 struct OnAnalyticsMatchComplete : IAnalyticsEvent {
+  /// Chooses the key under which the progression goes out.
+  enum class ProgressionType { Rounds, Level };
+
   /// `reason` is one of the `EventStrings::MATCH_END_` texts.
   OnAnalyticsMatchComplete(ProgressionType progressionType, int progression, const std::string& reason,
                            int score);
@@ -71,22 +74,41 @@ struct OnAnalyticsCustomEvent : IAnalyticsEvent {
       : IAnalyticsEvent(std::move(eventName), std::move(eventData)) {}
 };
 
-/// What the start, the end and a click of an ad have in common. The counts are of that kind of event.
+/// What the start, the end and a click of an ad have in common. The counts are of that kind of event, in this
+/// session and in the player's lifetime.
 struct AnalyticsAdEvent : IAnalyticsEvent {
+  std::string UserEventType, PlacementId;
+
+ protected:
   AnalyticsAdEvent(const std::string& screen, const std::string& userEventType,
                    const std::string& placementId, int adsSession, int adsLifeTime);
-
-  std::string UserEventType, PlacementId;
-  int AdsSession, AdsLifeTime;
 };
 struct OnAnalyticsAdStart : AnalyticsAdEvent {
-  using AnalyticsAdEvent::AnalyticsAdEvent;
+  OnAnalyticsAdStart(const std::string& screen, const std::string& userEventType,
+                     const std::string& placementId, int adsStartedSession, int adsStartedLifeTime)
+      : AnalyticsAdEvent(screen, userEventType, placementId, adsStartedSession, adsStartedLifeTime),
+        AdsStartedSession(adsStartedSession),
+        AdsStartedLifeTime(adsStartedLifeTime) {}
+
+  int AdsStartedSession, AdsStartedLifeTime;
 };
 struct OnAnalyticsAdComplete : AnalyticsAdEvent {
-  using AnalyticsAdEvent::AnalyticsAdEvent;
+  OnAnalyticsAdComplete(const std::string& screen, const std::string& userEventType,
+                        const std::string& placementId, int adsCompletedSession, int adsCompletedLifeTime)
+      : AnalyticsAdEvent(screen, userEventType, placementId, adsCompletedSession, adsCompletedLifeTime),
+        AdsCompletedSession(adsCompletedSession),
+        AdsCompletedLifeTime(adsCompletedLifeTime) {}
+
+  int AdsCompletedSession, AdsCompletedLifeTime;
 };
 struct OnAnalyticsAdClick : AnalyticsAdEvent {
-  using AnalyticsAdEvent::AnalyticsAdEvent;
+  OnAnalyticsAdClick(const std::string& screen, const std::string& userEventType,
+                     const std::string& placementId, int adsClickedSession, int adsClickedLifeTime)
+      : AnalyticsAdEvent(screen, userEventType, placementId, adsClickedSession, adsClickedLifeTime),
+        AdsClickedSession(adsClickedSession),
+        AdsClickedLifeTime(adsClickedLifeTime) {}
+
+  int AdsClickedSession, AdsClickedLifeTime;
 };
 
 struct OnAnalyticsAdRewarded : IAnalyticsEvent {

@@ -17,11 +17,17 @@ class AbsentBus final : public IEventManager {
   void Deliver(const Channel&, const void*) override {}
 };
 
-std::string Describe(const EventHandler& handler) {
-  return SimpleTypeName(*handler.ownerType) + "." + FullTypeName(*handler.callableType);
-}
+std::string Describe(const EventHandler& handler) { return handler.Describe(); }
 
 } // namespace
+
+std::string EventHandler::Describe() const {
+  const std::string owner = SimpleTypeName(*ownerType);
+  if (methodName.empty()) return owner + "." + FullTypeName(*callableType);
+  const std::string_view method = methodName.substr(methodName.rfind("::") + 2);
+  return owner + "." + std::string(method) + "(" + (parameterType ? SimpleTypeName(*parameterType) : "") +
+         ")";
+}
 
 void EventManager::Add(Channel& channel, EventHandler handler) {
   std::vector<EventHandler> handlers = LiveHandlers(channel);

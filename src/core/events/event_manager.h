@@ -13,9 +13,9 @@ namespace Ferrowin {
 
 /// The event bus. Records are delivered by type and signals by value: at once, in the order of connection.
 ///
-///     Bus().Connect(this, &AmmoHandler::OnAmmoChanged);          // the parameter names the record
+///     Bus().Connect(this, HANDLER(AmmoHandler::OnAmmoChanged));  // the parameter names the record
 ///     Bus().Connect<OnLevelLoaded>(this, [this] { Refresh(); }); // a handler may ignore the record
-///     Bus().Connect(FerrowinEvents::ON_LOSE, this, &Hud::Hide);
+///     Bus().Connect(FerrowinEvents::ON_LOSE, this, HANDLER(Hud::Hide));
 ///
 /// A handler never runs for a destroyed owner, so an owner need only disconnect to stop listening earlier.
 /// A send keeps to the handlers that it began with, and passes a handler's exception on to the sender.
@@ -28,7 +28,7 @@ class IEventManager {
     Add(ChannelOf<Record>(), EventHandler::For<Record>(owner, std::move(callable)));
   }
   template <class T, class Class, class Parameter>
-  void Connect(T* owner, void (Class::*method)(Parameter)) {
+  void Connect(T* owner, NamedMethod<void (Class::*)(Parameter)> method) {
     using Record = std::remove_cvref_t<Parameter>;
     Add(ChannelOf<Record>(), EventHandler::For<Record>(owner, method));
   }
@@ -39,16 +39,16 @@ class IEventManager {
 
   /// Removes the last copy of a method's handler.
   template <IEvent Record, class T, class Class>
-  void Disconnect(T* owner, void (Class::*method)()) {
+  void Disconnect(T* owner, NamedMethod<void (Class::*)()> method) {
     Remove(ChannelOf<Record>(), EventHandler::For<Record>(owner, method));
   }
   template <class T, class Class, class Parameter>
-  void Disconnect(T* owner, void (Class::*method)(Parameter)) {
+  void Disconnect(T* owner, NamedMethod<void (Class::*)(Parameter)> method) {
     using Record = std::remove_cvref_t<Parameter>;
     Remove(ChannelOf<Record>(), EventHandler::For<Record>(owner, method));
   }
   template <SignalKey Key, class T, class Class>
-  void Disconnect(Key eventKey, T* owner, void (Class::*method)()) {
+  void Disconnect(Key eventKey, T* owner, NamedMethod<void (Class::*)()> method) {
     Remove(ChannelOf(eventKey), EventHandler::For<void>(owner, method));
   }
   /// Removes every handler of the owner, lambdas included.

@@ -19,11 +19,13 @@ struct Builder::Segment {
   float length; ///< Seconds or frames.
   std::function<double()> timeSource;
   std::function<float(float)> lerpModifier;
-  std::vector<Callback> ongoing;
+  // Deques, and walked by index, since a callback may add to the list that is running it: what it adds runs
+  // in the same pass, after the rest.
+  std::deque<Callback> ongoing;
   std::deque<Completion> onComplete;
-  std::vector<Callback> onCancel;
-  std::vector<Condition> endConditions;
-  std::vector<Condition> cancelConditions;
+  std::deque<Callback> onCancel;
+  std::deque<Condition> endConditions;
+  std::deque<Condition> cancelConditions;
   bool final = true;
 
   float Progress(int step, double elapsed) const {
@@ -138,23 +140,29 @@ Routine Builder::Step(Builder self) {
   const auto stopped = [&state, run = state.run] { return state.run != run; };
   const double startTime = segment.timeSource();
   float shaped = 0;
-  const auto holds = [&shaped](const Condition& condition) { return condition(shaped); };
+  const auto holds = [&shaped](const std::deque<Condition>& conditions) {
+    for (size_t i = 0; i < conditions.size(); ++i) {
+      if (conditions[i](shaped)) return true;
+    }
+    return false;
+  };
 
   for (int step = 0;; ++step) {
     co_await NextFrame();
     if (stopped()) co_return;
     state.progress = segment.Progress(step, segment.timeSource() - startTime);
     shaped = segment.lerpModifier ? segment.lerpModifier(state.progress) : state.progress;
-    for (const Callback& callback : segment.ongoing) callback(shaped);
+    for (size_t i = 0; i < segment.ongoing.size(); ++i) segment.ongoing[i](shaped);
     if (stopped()) co_return;
-    if (std::ranges::any_of(segment.cancelConditions, holds)) {
-      for (const Callback& callback : segment.onCancel) callback(shaped);
+    if (holds(segment.cancelConditions)) {
+      for (size_t i = 0; i < segment.onCancel.size(); ++i) segment.onCancel[i](shaped);
       co_return;
     }
-    if (segment.IsOver(step, state.progress) || std::ranges::any_of(segment.endConditions, holds)) break;
+    if (segment.IsOver(step, state.progress) || holds(segment.endConditions)) break;
   }
 
-  for (auto& [callback, target, jumpsLeft] : segment.onComplete) {
+  for (size_t i = 0; i < segment.onComplete.size(); ++i) {
+    auto& [callback, target, jumpsLeft] = segment.onComplete[i];
     if (callback) {
       callback(shaped);
     } else if (!stopped() && (!jumpsLeft || (*jumpsLeft)-- > 0)) {

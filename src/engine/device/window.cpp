@@ -85,10 +85,14 @@ Rect Window::PictureArea() const {
   return {corner, corner + size};
 }
 
-Vec2i Window::PictureSize() const {
-  const Vec2 size = PictureArea().Size();
-  return glm::max(glm::round(size * std::min(1.f, maxPictureHeight / size.y)), 1.f);
+Vec2i CapPictureHeight(Vec2i area, int mostRows) {
+  area = glm::max(area, 1);
+  if (area.y <= mostRows) return area;
+  // In whole numbers, where a product in floating point could fall just short of a whole row.
+  return glm::max(Vec2i(int(int64_t(area.x) * mostRows / area.y), mostRows), 1);
 }
+
+Vec2i Window::PictureSize() const { return CapPictureHeight(Vec2i(PictureArea().Size()), maxPictureHeight); }
 
 Vec2 Window::ToScreen(Vec2 windowPoint) const {
   Vec2i points;

@@ -16,6 +16,10 @@ struct WindowOptions {
   int maxPictureHeight = 1440; ///< A taller window shows the picture enlarged.
 };
 
+/// The size at which a picture of `area` pixels is rendered: at most `mostRows` high, in the same proportion,
+/// each side cut towards zero, as a screen resolution is (2340 x 1080 capped at 1024 rows gives 2218 x 1024).
+Vec2i CapPictureHeight(Vec2i area, int mostRows);
+
 /// A resizable window with a current OpenGL ES 3 context. The picture stays upright in shape: a window that
 /// is too wide or too narrow for it gets black bars.
 class Window {

@@ -36,8 +36,8 @@ std::shared_ptr<Sprite> Photograph(const Camera& camera) {
 REGISTER_TYPE(CameraController);
 
 void CameraController::OnStart() {
-  Bus().Connect(FerrowinEvents::ON_TERRAINS_CONVERTED, this, &CameraController::ZoomOut);
-  Bus().Connect(FerrowinEvents::ON_STAGE_CLEARED, this, &CameraController::ZoomIn);
+  Bus().Connect(FerrowinEvents::ON_TERRAINS_CONVERTED, this, HANDLER(CameraController::ZoomOut));
+  Bus().Connect(FerrowinEvents::ON_STAGE_CLEARED, this, HANDLER(CameraController::ZoomIn));
   Bus().Connect(FerrowinEvents::ON_NEW_STAGE_STARTED, this, [this] { started = true; });
   mainCam = Camera::Main();
 }

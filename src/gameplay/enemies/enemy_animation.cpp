@@ -22,7 +22,7 @@ void EnemyAnimation::OnCreate() {
 }
 
 void EnemyAnimation::OnStart() {
-  Bus().Connect(FerrowinEvents::ON_HERO_DIED, this, &EnemyAnimation::Celebrate);
+  Bus().Connect(FerrowinEvents::ON_HERO_DIED, this, HANDLER(EnemyAnimation::Celebrate));
   OnStateChanged.Add(this, &EnemyAnimation::ShowState);
   SetState(EnemyState::Idle);
 }

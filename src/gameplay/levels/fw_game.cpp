@@ -59,6 +59,7 @@ void FWGame::ExchangeStageInfo(const FWGame& previousStage, std::function<void()
   current = this;
   if (previousStage.ammo < kFullAmmo) ammo = previousStage.ammo + 1;
   mayhemLevel = 0;
+  missionAmmoUsed = previousStage.missionAmmoUsed;
   level = previousStage.level;
   cameraController = previousStage.cameraController;
   Bus().Send(OnAmmoUpdate{ammo, false});
@@ -135,6 +136,7 @@ void FWGame::UseAmmo() {
   if (ammo == 0) return;
   Bus().SendEnum(ON_SHOT_START);
   ++ammoTotalUsed;
+  ++missionAmmoUsed;
   if (--ammo == 0) Bus().SendEnum(ON_RUN_OUT_OF_AMMO);
   Bus().Send(OnAmmoUpdate{ammo, false});
 }

@@ -42,7 +42,9 @@ class FWGame : public Component {
 
   Ref<Character> hero;
   std::vector<Ref<Character>> enemies;
-  int ammoTotalUsed = 0;
+  int ammoTotalUsed = 0; ///< On this stage.
+  /// Since the mission's first stage, carried from stage to stage: what the mission's report counts.
+  int missionAmmoUsed = 0;
   int ammo = kFullAmmo;
   int level = 0;              ///< See `LevelManager::LevelNumber`.
   std::optional<Vec3> arcMax; ///< Above the apex of the trajectory being shown.

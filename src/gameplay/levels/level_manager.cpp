@@ -37,9 +37,9 @@ void LevelManager::Init(IEventManager& evtMgr) {
   Object().KeepAcrossLoads();
   eventManager = &evtMgr;
   _terrainShapeHandler = TryGetService<TerrainShapeHandler>();
-  evtMgr.Connect(this, &LevelManager::OnLevelPlayRequest);
-  evtMgr.Connect<Ferrowin::OnLoadAllEpisodes>(this, &LevelManager::OnLoadAllEpisodes);
-  evtMgr.Connect<OnLoadMainMenuRequest>(this, &LevelManager::OnLeaveMission);
+  evtMgr.Connect(this, HANDLER(LevelManager::OnLevelPlayRequest));
+  evtMgr.Connect<Ferrowin::OnLoadAllEpisodes>(this, HANDLER(LevelManager::OnLoadAllEpisodes));
+  evtMgr.Connect<OnLoadMainMenuRequest>(this, HANDLER(LevelManager::OnLeaveMission));
   evtMgr.Connect(GenericSettingsEvents::SoundToggleRequest, this, [this] { PlayMusic(); });
 }
 

@@ -16,10 +16,10 @@ constexpr int kAnnihilationMoney = 150;
 
 CalloutGenerator::CalloutGenerator(IEventManager& eventManager, std::shared_ptr<CalloutsConfig> config)
     : config(std::move(config)) {
-  eventManager.Connect(FerrowinEvents::ON_ENEMY_DIED, this, &CalloutGenerator::OnEnemyDied);
-  eventManager.Connect(FerrowinEvents::ON_HERO_DIED, this, &CalloutGenerator::OnHeroDied);
-  eventManager.Connect(FerrowinEvents::ON_SHOT_START, this, &CalloutGenerator::OnShotStart);
-  eventManager.Connect(this, &CalloutGenerator::OnLevelLoaded);
+  eventManager.Connect(FerrowinEvents::ON_ENEMY_DIED, this, HANDLER(CalloutGenerator::OnEnemyDied));
+  eventManager.Connect(FerrowinEvents::ON_HERO_DIED, this, HANDLER(CalloutGenerator::OnHeroDied));
+  eventManager.Connect(FerrowinEvents::ON_SHOT_START, this, HANDLER(CalloutGenerator::OnShotStart));
+  eventManager.Connect(this, HANDLER(CalloutGenerator::OnLevelLoaded));
 }
 
 void CalloutGenerator::Reset() {

@@ -39,23 +39,23 @@ REGISTER_TYPE(GameController, SetWeapon);
 void GameController::Init() {
   Object().KeepAcrossLoads();
   IEventManager& bus = *EventMgr;
-  bus.Connect(ON_START_REQUESTED, this, &GameController::OnStartRequest);
-  bus.Connect(ON_HERO_DIED, this, &GameController::OnHeroDeath);
-  bus.Connect(ON_ALL_ENEMIES_DIED, this, &GameController::OnAllEnemiesDied);
-  bus.Connect(ON_RUN_OUT_OF_AMMO, this, &GameController::OnRunOutOfAmmo);
-  bus.Connect(ON_ENEMY_DIED, this, &GameController::OnEnemyDied);
-  bus.Connect(ON_LEVEL_RELOAD_REQUEST, this, &GameController::OnLevelReloadRequest);
-  bus.Connect(ON_AMMO_RELOADED, this, &GameController::OnAmmoReloaded);
+  bus.Connect(ON_START_REQUESTED, this, HANDLER(GameController::OnStartRequest));
+  bus.Connect(ON_HERO_DIED, this, HANDLER(GameController::OnHeroDeath));
+  bus.Connect(ON_ALL_ENEMIES_DIED, this, HANDLER(GameController::OnAllEnemiesDied));
+  bus.Connect(ON_RUN_OUT_OF_AMMO, this, HANDLER(GameController::OnRunOutOfAmmo));
+  bus.Connect(ON_ENEMY_DIED, this, HANDLER(GameController::OnEnemyDied));
+  bus.Connect(ON_LEVEL_RELOAD_REQUEST, this, HANDLER(GameController::OnLevelReloadRequest));
+  bus.Connect(ON_AMMO_RELOADED, this, HANDLER(GameController::OnAmmoReloaded));
   bus.Connect<OnRatingClosed>(this, [this] {
     // The menu has a rating prompt too, and closing that one must not start a mission.
     if (FWGame::current) LevelMgr->LoadNextMission();
   });
-  bus.Connect<Ferrowin::OnShooterStartAiming>(this, &GameController::OnShooterStartAiming);
-  bus.Connect(ON_AMMO_REWARDED, this, &GameController::OnAmmoRewarded);
+  bus.Connect<Ferrowin::OnShooterStartAiming>(this, HANDLER(GameController::OnShooterStartAiming));
+  bus.Connect(ON_AMMO_REWARDED, this, HANDLER(GameController::OnAmmoRewarded));
   bus.Connect<OnNextLevelRequest>(this, [this] { LevelMgr->LoadNextMission(); });
-  bus.Connect(this, &GameController::ChangeShooter);
-  bus.Connect<OnLevelPlayRequest>(this, &GameController::OnLeaveMission);
-  bus.Connect<OnLoadMainMenuRequest>(this, &GameController::OnLeaveMission);
+  bus.Connect(this, HANDLER(GameController::ChangeShooter));
+  bus.Connect<OnLevelPlayRequest>(this, HANDLER(GameController::OnLeaveMission));
+  bus.Connect<OnLoadMainMenuRequest>(this, HANDLER(GameController::OnLeaveMission));
   LevelMgr->OnLevelLoaded.Add(this, &GameController::OnMissionLoaded);
   LevelMgr->OnStageLoaded.Add(this, &GameController::OnStageLoaded);
 }
@@ -212,11 +212,12 @@ void GameController::OnLevelReloadRequest() {
 void GameController::Vibrate() { HapticNotification(HapticNotificationFeedback::Success); }
 
 void GameController::SendMatchStartAnalytics(int level) {
-  EventMgr->Send(OnAnalyticsMatchStart(ProgressionType::Level, level, "", "", 0, 0));
+  EventMgr->Send(OnAnalyticsMatchStart(OnAnalyticsMatchStart::ProgressionType::Level, level, "", "", 0, 0));
 }
 
 void GameController::SendMatchCompleteAnalytics(int level, const std::string& reason) {
-  EventMgr->Send(OnAnalyticsMatchComplete(ProgressionType::Level, level, reason, 0));
+  EventMgr->Send(
+      OnAnalyticsMatchComplete(OnAnalyticsMatchComplete::ProgressionType::Level, level, reason, 0));
   if (reportMatchComplete) reportMatchComplete();
 }
 

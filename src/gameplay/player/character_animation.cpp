@@ -10,12 +10,12 @@ REGISTER_TYPE(CharacterAnimation);
 
 void CharacterAnimation::OnStart() {
   using enum FerrowinEvents;
-  Bus().Connect(ON_SHOT_START, this, &CharacterAnimation::PlayIdle);
-  Bus().Connect(ON_SHOT_CANCELLED, this, &CharacterAnimation::PlayIdle);
-  Bus().Connect(ON_OUT_OF_AMMO_LOSE, this, &CharacterAnimation::PlayFail);
-  Bus().Connect(ON_ALL_ENEMIES_DIED, this, &CharacterAnimation::PlayWin);
-  Bus().Connect(ON_AMMO_REWARDED, this, &CharacterAnimation::OnAmmoRewarded);
-  Bus().Connect(this, &CharacterAnimation::WeaponSet);
+  Bus().Connect(ON_SHOT_START, this, HANDLER(CharacterAnimation::PlayIdle));
+  Bus().Connect(ON_SHOT_CANCELLED, this, HANDLER(CharacterAnimation::PlayIdle));
+  Bus().Connect(ON_OUT_OF_AMMO_LOSE, this, HANDLER(CharacterAnimation::PlayFail));
+  Bus().Connect(ON_ALL_ENEMIES_DIED, this, HANDLER(CharacterAnimation::PlayWin));
+  Bus().Connect(ON_AMMO_REWARDED, this, HANDLER(CharacterAnimation::OnAmmoRewarded));
+  Bus().Connect(this, HANDLER(CharacterAnimation::WeaponSet));
 }
 
 void CharacterAnimation::OnDisable() { Bus().DisconnectAll(this); }

@@ -35,6 +35,7 @@ Inventory ReadInventory() {
 REGISTER_TYPE(Player);
 
 Routine Player::GetReady() {
+  stage = GetComponentInParent<FWGame>();
   const PlayFabBackend& backend = RequireService<PlayFabBackend>();
   co_await Until([&backend] { return backend.Initialized; });
   _upgradeHandler = &RequireService<UpgradeHandler>();
@@ -43,7 +44,9 @@ Routine Player::GetReady() {
   if (auto* skins = TryGetService<SkinsConfig>()) skins->Dress(Object(), inventory);
   Listen();
 
-  co_await Until([] { return bool(FWGame::current); });
+  // A later stage converts its terrain while the stage before it is still the current one.
+  co_await Until([this] { return FWGame::current && (!stage || FWGame::current == stage); });
+  if (!stage) stage = FWGame::current;
   TakeStand();
   Arm(inventory.currentWeapon);
   for (FollowConstraint* constraint : GetComponentsInChildren<FollowConstraint>()) {
@@ -58,7 +61,7 @@ void Player::Listen() {
   using enum FerrowinEvents;
   IEventManager* bus = FindService<IEventManager>("[Player] Couldn't find event manager");
   if (!bus) return;
-  bus->Connect(this, &Player::SetWeapon);
+  bus->Connect(this, HANDLER(Player::SetWeapon));
   bus->Connect(ON_SHOT_START, this, [this] { SetPlayerState(PlayerState::Idle); });
   bus->Connect(ON_OUT_OF_AMMO_LOSE, this, [this] { SetPlayerState(PlayerState::Fail); });
   bus->Connect(ON_ALL_ENEMIES_DIED, this, [this] {
@@ -72,12 +75,17 @@ void Player::Listen() {
 void Player::TakeStand() {
   _faceLeft = Object().Position().x > 0; // stages are laid out around x = 0
   aimingCharacterAnimation->SetFacing(_faceLeft);
-  Ref(Camera::Main())->GetComponentInParent<CameraController>()->SetXOffset(Object());
+  Camera* camera = Camera::Main();
+  if (CameraController* rig = camera ? camera->GetComponentInParent<CameraController>() : nullptr) {
+    rig->SetXOffset(Object());
+  } else {
+    Log::Error("[Player] The main camera has no CameraController above it");
+  }
 
-  const std::vector<Vec3> points = FWGame::current->FocusPoints();
+  const std::vector<Vec3> points = stage->FocusPoints();
   float middle = 0;
   for (const Vec3& point : points) middle += point.x / float(points.size());
-  startDir = Vec2(middle > FWGame::current->hero->focuspoint.x ? 1 : -1, 0) + 0.35f;
+  startDir = Vec2(middle > stage->hero->focuspoint.x ? 1 : -1, 0) + 0.35f;
 }
 
 void Player::Arm(const std::string& weapon) {
@@ -104,10 +112,10 @@ void Player::ShowFace(PlayerState, PlayerState state) {
   if (size_t(state) < kTriggers.size()) faceAnimator->SetTrigger(kTriggers[size_t(state)]);
 }
 
+// Once armed, whether or not he has aimed yet: the boss may kill a hero who is still standing idle.
 void Player::OnFrame() {
-  if (!playing || FWGame::current->hero->Alive()) return;
+  if (stopAim || !currentShooter || !stage || stage->hero->Alive()) return;
   stopAim = true;
-  playing = false;
   currentShooter->SetEnabled(false);
   for (const Ref<FollowConstraint>& constraint : constraints) constraint->SetEnabled(true);
   for (Rigidbody2D* body : ragdoll->GetComponentsInChildren<Rigidbody2D>()) body->SetType(BodyType::Dynamic);
@@ -117,7 +125,6 @@ void Player::OnFrame() {
 void Player::OnAfterFrame() {
   if (stopAim || !dir) return;
   aimingCharacterAnimation->SetLerpPosition(Wrap(AngleOf(*dir), 360) / 360);
-  playing = true;
   dir.reset();
 }
 

@@ -11,6 +11,7 @@ class FollowConstraint;
 namespace Ferrowin {
 
 class CharacterAnimation;
+class FWGame;
 class PlayerMaterialsApplier;
 
 /// The hero's rig. It dresses and arms the hero from the saved record, poses it along the aim, gives it a
@@ -58,13 +59,13 @@ class Player : public Component {
   AUTHORED(Player, ragdoll, aimTr, faceAnimator, animationNames, _shooters, aimingCharacterAnimation,
            playerMaterialsApplier)
 
+  Ref<FWGame> stage; ///< The one above the hero.
   UpgradeHandler* _upgradeHandler = nullptr;
   std::vector<Ref<FollowConstraint>> constraints;
   Vec2 startDir;
   std::optional<Vec2> dir;
   bool _faceLeft = false;
   bool _shooterInitialized = false;
-  bool playing = false; // the hero has taken an aim pose, and is alive
   bool stopAim = false;
   PlayerState _playerState = PlayerState::Idle;
 };

@@ -8,6 +8,7 @@
 #include "core/events/game_events.h"
 #include "core/services/service_locator.h"
 #include "core/timing/utility_routine_builder.h"
+#include "engine/base/log.h"
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/pointer_router.h"
 #include "engine/input/input.h"
@@ -63,6 +64,11 @@ void Shooter::Initialize(std::string weaponID, UpgradeHandler* upgradeHandler, b
   _upgradeHandler = upgradeHandler;
   _faceLeft = faceLeft;
   _accuracy = _upgradeHandler->GetWeaponAccuracy(_weaponID);
+  // Without its body a shell can be neither aimed nor fired, and without its blast it can't hit: the weapon
+  // then stays idle.
+  shellIsWhole =
+      _projectile && _projectile->GetComponent<Projectile>() && _projectile->GetComponent<Rigidbody2D>();
+  if (!shellIsWhole) Log::Error("[Shooter] The shell of {} needs a Projectile and a Rigidbody2D", _weaponID);
 }
 
 void Shooter::EnableAndStartAiming() {
@@ -83,10 +89,12 @@ void Shooter::SetTrajectory(int maxDots, Color crossHairColor) {
 void Shooter::SetDir(Vec2 direction) { FlipGun(Object(), direction.x > 0, {0, 0, GUNVISUALOFFSET}); }
 
 void Shooter::ThrowGun() {
-  MeshRenderer& model = *GetComponent<MeshRenderer>();
-  GetComponent<RagdollGun>()->CreateAndThrowRagdollGun(*Object().Parent(), model.SharedMesh(),
-                                                       model.material);
-  model.SetEnabled(false);
+  MeshRenderer* model = GetComponent<MeshRenderer>();
+  RagdollGun* gun = GetComponent<RagdollGun>();
+  if (!model || !gun)
+    return Log::Error("[Shooter] {} needs a MeshRenderer and a RagdollGun to be thrown", _weaponID);
+  gun->CreateAndThrowRagdollGun(*Object().Parent(), model->SharedMesh(), model->material);
+  model->SetEnabled(false);
 }
 
 void Shooter::EnableTrajectory() { _lineRenderer->SetEnabled(true); }
@@ -107,7 +115,7 @@ Vec2 Shooter::HeroPoint() const {
 }
 
 void Shooter::OnFrame() {
-  if (!_isEnabled) return;
+  if (!_isEnabled || !shellIsWhole) return;
   // An aim whose release went unread must not come back to life with the next press.
   if (Input::Pointer().pressed) _aimBegun = false;
   if (HeroIsMoving()) return DisableTrajectory();

@@ -78,7 +78,8 @@ class Shooter : public Component {
   Vec3 startPos;
 
   bool _isEnabled = false;
-  double timeEnd = 0; // when a held press becomes an aim
+  bool shellIsWhole = false; ///< As found by `Initialize`.
+  double timeEnd = 0;        // when a held press becomes an aim
   bool _aimBegun = false;
   bool aiming = false; // a path has been shown since the aim began
   OnLevelShotFired::AimingMethod _aimingMethodUsed = {};

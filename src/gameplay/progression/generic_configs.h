@@ -13,13 +13,16 @@ template <class T>
 class ILevelsConfig {
  public:
   virtual ~ILevelsConfig() = default;
+  /// Not to be asked while `Empty`.
   virtual T& operator[](int key) = 0;
+  virtual bool Empty() const = 0;
 };
 
 /// Past the end of the list the levels repeat, but for the first `levelsToSkip`.
 class GenericLevelsConfig : public Asset, public ILevelsConfig<GenericLevel> {
  public:
   GenericLevel& operator[](int key) override;
+  bool Empty() const override { return levelTemplates.empty(); }
 
   int levelsToSkip = 0;
   std::vector<Template> levelTemplates;

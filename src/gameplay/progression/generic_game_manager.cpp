@@ -25,15 +25,15 @@ GenericGameManager::GenericGameManager(IEventManager& eventManager, ISaveSystem&
       _saveSystem(saveSystem) {
   if (canvasManager) canvasManager->HideAll();
   using Flow = GenericGameFlowEvents;
-  eventManager.Connect(Flow::GameLoaded, this, &GenericGameManager::GameLoaded);
-  eventManager.Connect(Flow::PlayGameRequest, this, &GenericGameManager::StartGame);
-  eventManager.Connect(Flow::LevelCompleteRequest, this, &GenericGameManager::LevelCompleted);
-  eventManager.Connect(Flow::ContinueGameRequest, this, &GenericGameManager::ContinueGame);
-  eventManager.Connect(Flow::GameOverRequest, this, &GenericGameManager::GameOver);
-  eventManager.Connect(Flow::ReviveRequest, this, &GenericGameManager::Revive);
-  eventManager.Connect(Flow::StartOverRequest, this, &GenericGameManager::StartOver);
-  eventManager.Connect(Flow::OpenSettingsRequest, this, &GenericGameManager::OpenSettings);
-  eventManager.Connect(Flow::BackFromSettingsRequest, this, &GenericGameManager::BackFromSettings);
+  eventManager.Connect(Flow::GameLoaded, this, HANDLER(GenericGameManager::GameLoaded));
+  eventManager.Connect(Flow::PlayGameRequest, this, HANDLER(GenericGameManager::StartGame));
+  eventManager.Connect(Flow::LevelCompleteRequest, this, HANDLER(GenericGameManager::LevelCompleted));
+  eventManager.Connect(Flow::ContinueGameRequest, this, HANDLER(GenericGameManager::ContinueGame));
+  eventManager.Connect(Flow::GameOverRequest, this, HANDLER(GenericGameManager::GameOver));
+  eventManager.Connect(Flow::ReviveRequest, this, HANDLER(GenericGameManager::Revive));
+  eventManager.Connect(Flow::StartOverRequest, this, HANDLER(GenericGameManager::StartOver));
+  eventManager.Connect(Flow::OpenSettingsRequest, this, HANDLER(GenericGameManager::OpenSettings));
+  eventManager.Connect(Flow::BackFromSettingsRequest, this, HANDLER(GenericGameManager::BackFromSettings));
 }
 
 void GenericGameManager::Enter(GameState state, void (ICanvasManager::*showCanvas)()) {
@@ -52,8 +52,10 @@ void GenericGameManager::BeginProgress() {
 
 void GenericGameManager::GameLoaded() { Enter(GameState::Start, &ICanvasManager::SetStartCanvas); }
 
+// A request that finds no level to load changes nothing: the loader has said why.
+
 void GenericGameManager::StartGame() {
-  genericLevelLoader.LoadLevel(genericLevelLoader.LastLoadedLevel());
+  if (!genericLevelLoader.LoadLevel(genericLevelLoader.LastLoadedLevel())) return;
   EnterPlay(!TutorialPlayed());
   scoreManager.Init(0);
   BeginProgress();
@@ -65,8 +67,8 @@ void GenericGameManager::LevelCompleted() {
 }
 
 void GenericGameManager::ContinueGame() {
+  if (!genericLevelLoader.LoadLevel(genericLevelLoader.LastLoadedLevel() + 1)) return;
   EnterPlay(false);
-  genericLevelLoader.LoadLevel(genericLevelLoader.LastLoadedLevel() + 1);
   BeginProgress();
 }
 
@@ -75,7 +77,7 @@ void GenericGameManager::GameOver() { Enter(GameState::LevelEnd, &ICanvasManager
 void GenericGameManager::Revive() { EnterPlay(false); }
 
 void GenericGameManager::StartOver() {
-  genericLevelLoader.LoadLevel(genericLevelLoader.LastLoadedLevel());
+  if (!genericLevelLoader.LoadLevel(genericLevelLoader.LastLoadedLevel())) return;
   scoreManager.SetCurrentScore(0);
   progressManager.ResetProgress();
   EnterPlay(false);

@@ -2,6 +2,7 @@
 
 #include "core/save/save_system.h"
 #include "engine/base/event.h"
+#include "engine/base/log.h"
 #include "gameplay/progression/generic_configs.h"
 
 namespace Ferrowin {
@@ -12,8 +13,8 @@ class ILevelLoader {
  public:
   /// Gets the name of what was loaded.
   using LoadedCallback = std::function<void(const std::string&)>;
-  /// A component is handed out by reference.
-  using Result = std::conditional_t<std::is_class_v<T>, T&, T>;
+  /// A component is handed out by pointer, null when there is no level to load.
+  using Result = std::conditional_t<std::is_class_v<T>, T*, T>;
 
   virtual ~ILevelLoader() = default;
   virtual int LastLoadedLevel() const = 0;
@@ -33,14 +34,18 @@ class LevelLoaderTemplate final : public ILevelLoader<T> {
   int LastLoadedLevel() const override { return saveSystem.GetValue<int>(this->lastLoadedLevelKey); }
   void SetLastLoadedLevel(int level) { saveSystem.SetValue(this->lastLoadedLevelKey, level); }
 
-  T& LoadLevel(int levelIndex,
+  T* LoadLevel(int levelIndex,
                typename ILevelLoader<T>::LoadedCallback sceneLoadedCallback = nullptr) override {
+    if (config->Empty()) {
+      Log::Warn("[LevelLoaderTemplate] There is no level to load");
+      return nullptr;
+    }
     DestroyLastLevel();
     SceneObject& copy = Instantiate((*config)[levelIndex].Object());
     instantiatedLevel = copy.GetComponent<T>();
     SetLastLoadedLevel(levelIndex);
     if (sceneLoadedCallback) sceneLoadedCallback(copy.name);
-    return *instantiatedLevel;
+    return instantiatedLevel.Get();
   }
 
   void DestroyLastLevel() {

@@ -15,7 +15,7 @@ class StickyBomb : public Projectile {
   static constexpr float kReattachRadius = 1.5f;
 
   // A portal switches the bomb off and on again, so it listens from here rather than from `Init`.
-  void OnEnable() override { Bus().Connect(this, &StickyBomb::Reattach); }
+  void OnEnable() override { Bus().Connect(this, HANDLER(StickyBomb::Reattach)); }
   void OnDisable() override { Bus().DisconnectAll(this); }
 
   void OnHit(const Collision2D& collision) override {

@@ -72,7 +72,7 @@ bool FacebookAnalyticsProvider::Initialized() const { return FacebookAppEvents::
 void FacebookAnalyticsProvider::Init(const std::string& customUserId) {
   AnalyticsProviderBase::Init(customUserId);
   FacebookInitialization();
-  _eventManager.Connect(this, &FacebookAnalyticsProvider::OnAppPause);
+  _eventManager.Connect(this, HANDLER(FacebookAnalyticsProvider::OnAppPause));
 }
 
 void FacebookAnalyticsProvider::FacebookInitialization() {

@@ -31,9 +31,9 @@ void OnWeaponUnlock(const std::string& item) {
 void OnWeaponAllUnlocked() { Send("weapon_all_unlocked", {{ATTR_LEVEL, Value(GetLevel())}}); }
 
 void OnMatchComplete() {
-  const std::string weapon = UseFromSave<Inventory>().record.value_or(Inventory()).currentWeapon;
+  const std::string weapon = Inventory::Saved().currentWeapon;
   const int level = GetLevel();
-  const int shots = FWGame::current ? FWGame::current->ammoTotalUsed : 0;
+  const int shots = FWGame::current ? FWGame::current->missionAmmoUsed : 0;
   if (Send("level_win_weapon", {{"weapon", weapon}, {ATTR_LEVEL, level}, {"ammo", shots}})) {
     GameAnalytics::NewDesignEvent(fmt::format("weapon_used:{}:level_{:04}", weapon, level));
   }

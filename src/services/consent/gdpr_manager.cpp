@@ -26,7 +26,7 @@ GdprManager::GdprManager(ICustomUserIdManager& customUserIdManager, IEventManage
       _remoteSettingsWrapper(remoteSettingsWrapper),
       _onConsentChanged(std::move(gdprConsentCallback)) {
   eventManager.Connect(GenericSettingsEvents::GdprWithdrawConsentRequest, this,
-                       &GdprManager::WithdrawConsent);
+                       HANDLER(GdprManager::WithdrawConsent));
 }
 
 bool GdprManager::GdprConsent() const { return _saveSystem.GetValue<bool>(gdprConsentKey, false); }

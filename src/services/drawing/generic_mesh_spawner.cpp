@@ -13,7 +13,7 @@ namespace Ferrowin {
 
 REGISTER_TYPE(GenericMeshSpawner);
 
-void GenericMeshSpawner::OnStart() { Bus().Connect(this, &GenericMeshSpawner::OnDrawInputEnd); }
+void GenericMeshSpawner::OnStart() { Bus().Connect(this, HANDLER(GenericMeshSpawner::OnDrawInputEnd)); }
 
 void GenericMeshSpawner::OnDrawInputEnd(const Ferrowin::OnDrawInputEnd& data) {
   Destroy(_currentObject);

@@ -12,9 +12,9 @@ void ShowSliceUI::OnStart() {
   if (!_parentCanvas) _parentCanvas = Object().Root().GetComponentInChildren<Canvas>();
   if (!_uiCamera) _uiCamera = Camera::Main();
   if (!_thisRect) _thisRect = GetComponent<RectTransform>();
-  Bus().Connect(this, &ShowSliceUI::EnableSliceUI);
-  Bus().Connect(this, &ShowSliceUI::UpdateSliceUI);
-  Bus().Connect(this, &ShowSliceUI::DisableSliceUI);
+  Bus().Connect(this, HANDLER(ShowSliceUI::EnableSliceUI));
+  Bus().Connect(this, HANDLER(ShowSliceUI::UpdateSliceUI));
+  Bus().Connect(this, HANDLER(ShowSliceUI::DisableSliceUI));
 }
 
 void ShowSliceUI::EnableSliceUI(const OnDragInputStart& data) {

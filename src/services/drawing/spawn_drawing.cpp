@@ -11,10 +11,10 @@ REGISTER_TYPE(SpawnDrawingInUI);
 REGISTER_TYPE(SpawnDrawingInWorld);
 
 void SpawnDrawing::OnStart() {
-  ConnectStrokeInterruptions(this, &SpawnDrawing::DestroyCurrentLineObject);
-  Bus().Connect(GenericInputEvents::InputStarted, this, &SpawnDrawing::CreateLineRenderer);
-  Bus().Connect(GenericInputEvents::InputEnded, this, &SpawnDrawing::DrawingEnded);
-  Bus().Connect(this, &SpawnDrawing::DrawPositionGot);
+  ConnectStrokeInterruptions(this, HANDLER(SpawnDrawing::DestroyCurrentLineObject));
+  Bus().Connect(GenericInputEvents::InputStarted, this, HANDLER(SpawnDrawing::CreateLineRenderer));
+  Bus().Connect(GenericInputEvents::InputEnded, this, HANDLER(SpawnDrawing::DrawingEnded));
+  Bus().Connect(this, HANDLER(SpawnDrawing::DrawPositionGot));
 }
 
 void SpawnDrawing::CreateLineRenderer() {

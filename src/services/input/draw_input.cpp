@@ -13,7 +13,7 @@ float AspectOf(const RectTransform& area) { return area.Width() / area.Height();
 
 REGISTER_TYPE(DrawInput, StopTakingInput);
 
-void DrawInput::OnStart() { ConnectStrokeInterruptions(this, &DrawInput::StopTakingInput); }
+void DrawInput::OnStart() { ConnectStrokeInterruptions(this, HANDLER(DrawInput::StopTakingInput)); }
 
 void DrawInput::OnPointerDown(const PointerEvent&) {
   const InputInfo info = GetRestrictedInputInformation(*_drawingArea);

@@ -9,7 +9,7 @@ namespace Ferrowin {
 REGISTER_TYPE(MovingJoystickGraphics);
 
 void MovingJoystickGraphics::OnStart() {
-  Bus().Connect(this, &MovingJoystickGraphics::OnInputDirection);
+  Bus().Connect(this, HANDLER(MovingJoystickGraphics::OnInputDirection));
   if (!_uiCamera) _uiCamera = Camera::Main();
   if (!_joysticParent) _joysticParent = GetComponent<RectTransform>();
 }

@@ -8,7 +8,7 @@ namespace Ferrowin {
 
 /// Has `abort` called on each signal that cuts a stroke short.
 template <class T>
-void ConnectStrokeInterruptions(T* owner, void (T::*abort)()) {
+void ConnectStrokeInterruptions(T* owner, NamedMethod<void (T::*)()> abort) {
   IEventManager& bus = Bus();
   bus.Connect(GenericGameFlowEvents::LevelCompleteRequest, owner, abort);
   bus.Connect(GenericGameFlowEvents::GameOverRequest, owner, abort);

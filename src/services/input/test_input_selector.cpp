@@ -21,8 +21,8 @@ REGISTER_TYPE(TestInputSelector, ResetInput);
 
 void TestInputSelector::OnStart() {
   if (!_timingMeter) _timingMeter = TryGetService<TimingMeter>();
-  Bus().Connect(this, &TestInputSelector::LogTapAndTime);
-  Bus().Connect(this, &TestInputSelector::LogSwipeEnd);
+  Bus().Connect(this, HANDLER(TestInputSelector::LogTapAndTime));
+  Bus().Connect(this, HANDLER(TestInputSelector::LogSwipeEnd));
   ResetInput();
 }
 

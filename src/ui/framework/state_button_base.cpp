@@ -13,7 +13,7 @@ REGISTER_TYPE(SkinItemButton);
 void StateButtonBase::OnStart() {
   state = ButtonState::Unlocked;
   Ref(GetComponent<Button>())->clicked.Add(this, &StateButtonBase::OnButtonClicked);
-  Bus().Connect(this, &StateButtonBase::StateButtonClicked);
+  Bus().Connect(this, HANDLER(StateButtonBase::StateButtonClicked));
 }
 
 void StateButtonBase::OnButtonClicked() {

@@ -45,7 +45,7 @@ void UIController::Init(IEventManager& eventMgr) {
 
 void UIController::ConnectSignals(IEventManager& bus) {
   using enum FerrowinEvents;
-  bus.Connect(ON_LEVEL_RELOAD_REQUEST, this, &UIController::PopView);
+  bus.Connect(ON_LEVEL_RELOAD_REQUEST, this, HANDLER(UIController::PopView));
   bus.Connect(ON_OUT_OF_AMMO_LOSE, this, [this] { PushOverFade("ooa"); });
   bus.Connect(ON_LOSE, this, [this] {
     if (UIScreen* mainScreen = GetScreenById("main")) mainScreen->Hide();
@@ -64,15 +64,15 @@ void UIController::ConnectRecords(IEventManager& bus) {
   bus.Connect<OnRatingClosed>(this, [this] {
     if (GetIdByScreen(GetActiveScreen()) == "rating") PopView(); // the prompt can also be shown in the menu
   });
-  bus.Connect(this, &UIController::OnMoneyChanged);
-  bus.Connect(this, &UIController::OnScreenShown);
-  bus.Connect<OnChallengeLevelPlayRequest>(this, &UIController::PopView);
-  bus.Connect(this, &UIController::OnMissionLoaded);
+  bus.Connect(this, HANDLER(UIController::OnMoneyChanged));
+  bus.Connect(this, HANDLER(UIController::OnScreenShown));
+  bus.Connect<OnChallengeLevelPlayRequest>(this, HANDLER(UIController::PopView));
+  bus.Connect(this, HANDLER(UIController::OnMissionLoaded));
   bus.Connect<OnLevelPlayRequest>(this, [this] {
     ShowMenuBackground();
     ToggleLoadingIndicator(true);
   });
-  bus.Connect<OnHomeScreenIntialized>(this, &UIController::ShowMenuBackground);
+  bus.Connect<OnHomeScreenIntialized>(this, HANDLER(UIController::ShowMenuBackground));
   bus.Connect<OnShowInGameWeaponMenu>(this, [this](const OnShowInGameWeaponMenu& menu) {
     if (backgroundBlur) backgroundBlur->SetActive(menu.Show);
   });
@@ -225,7 +225,7 @@ Routine UIController::AddMoneyToInventory(Ref<SceneObject> startPos, int amountT
   moneyInFlight += amountToAdd;
   co_await Seconds(delay);
   const int share = amountToAdd / kFlyingCoins;
-  int64_t shown = UseFromSave<Inventory>().record.value().money;
+  int64_t shown = Inventory::Saved().money;
   for (int coin = 0; coin < kFlyingCoins; ++coin, shown += share) {
     if (startPos)
       LaunchCoin(startPos->Position(), moneyFlyDuration, [shown, share] {

@@ -17,7 +17,7 @@ constexpr float kHoldSeconds = 2;
 REGISTER_TYPE(CalloutUI, Hide);
 
 void CalloutUI::OnStart() {
-  Bus().Connect(FerrowinEvents::ON_ALL_ENEMIES_DIED, this, &CalloutUI::PlayCurrentCallout);
+  Bus().Connect(FerrowinEvents::ON_ALL_ENEMIES_DIED, this, HANDLER(CalloutUI::PlayCurrentCallout));
   // A new mission opens paused, which would freeze a banner halfway out.
   Bus().Connect<OnLevelPlayRequest>(this, [this] { SetIsVisible(false); });
 }

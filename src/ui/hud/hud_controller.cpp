@@ -19,8 +19,8 @@ REGISTER_TYPE(HUDController);
 
 void HUDController::OnCreate() {
   settingsButton->clicked.Add(this, &HUDController::DisplaySettings);
-  Bus().Connect(this, &HUDController::OnLevelLoaded);
-  Bus().Connect(FerrowinEvents::ON_NEW_STAGE_STARTED, this, &HUDController::InitStageProgress);
+  Bus().Connect(this, HANDLER(HUDController::OnLevelLoaded));
+  Bus().Connect(FerrowinEvents::ON_NEW_STAGE_STARTED, this, HANDLER(HUDController::InitStageProgress));
   OnLevelLoaded({FWGame::current});
 }
 

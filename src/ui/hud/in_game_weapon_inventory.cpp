@@ -38,8 +38,8 @@ void InGameWeaponInventory::OnStart() {
   _weaponsConfig = &RequireService<WeaponsConfig>();
   activateButton->clicked.Add(this, &InGameWeaponInventory::DisplayContainer);
   for (const auto signal : {FerrowinEvents::ON_ALL_ENEMIES_DIED, FerrowinEvents::ON_HERO_DIED})
-    Bus().Connect(signal, this, &InGameWeaponInventory::DeactivateWeaponInventory);
-  Bus().Connect<Ferrowin::OnLevelLoaded>(this, &InGameWeaponInventory::OnLevelLoaded);
+    Bus().Connect(signal, this, HANDLER(InGameWeaponInventory::DeactivateWeaponInventory));
+  Bus().Connect<Ferrowin::OnLevelLoaded>(this, HANDLER(InGameWeaponInventory::OnLevelLoaded));
   OnEnable();
 }
 
@@ -55,7 +55,7 @@ void InGameWeaponInventory::OnLevelLoaded() {
 }
 
 void InGameWeaponInventory::ReadCurrentWeapon() {
-  const Weapon weapon = _weaponsConfig->GetWeaponById(UseFromSave<Inventory>().record.value().currentWeapon);
+  const Weapon weapon = _weaponsConfig->GetWeaponById(Inventory::Saved().currentWeapon);
   currentWeapon = weapon.id;
   weaponName->text = WeaponName(weapon);
   weaponIcon->sprite = LoadWeaponIcon(weapon.id);

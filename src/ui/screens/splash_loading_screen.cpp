@@ -15,8 +15,8 @@ void SplashLoadingScreen::OnStart() {
     loadingText->text = Translate(progress.LoadingText);
     progressSlider->SetValue(progress.Value);
   });
-  Bus().Connect<OnHomeScreenIntialized>(this, &SplashLoadingScreen::Hide);
-  Bus().Connect<OnLevelPlayRequest>(this, &SplashLoadingScreen::Hide);
+  Bus().Connect<OnHomeScreenIntialized>(this, HANDLER(SplashLoadingScreen::Hide));
+  Bus().Connect<OnLevelPlayRequest>(this, HANDLER(SplashLoadingScreen::Hide));
   progressSlider->SetValue(0);
 }
 

@@ -27,8 +27,8 @@ void WinScreen::Show() {
   if (auto* bus =
           _initalized ? nullptr : FindService<IEventManager>("[WinScreen] Couldn't find event manager")) {
     _initalized = true;
-    bus->Connect(this, &WinScreen::StartEndingSequence);
-    bus->Connect<OnLevelCompleteFailed>(this, &WinScreen::ShowFailure);
+    bus->Connect(this, HANDLER(WinScreen::StartEndingSequence));
+    bus->Connect<OnLevelCompleteFailed>(this, HANDLER(WinScreen::ShowFailure));
   }
   UIScreen::Show();
   nextLevelButton->interactable = false;

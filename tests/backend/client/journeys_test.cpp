@@ -196,6 +196,11 @@ TEST_P(Journey, BoxesOpenFreeInTimeOrEarlyForGems) {
     tiles.push_back(tile.sprite ? tile.name : "no picture");
   EXPECT_THAT(tiles, ElementsAre(testing::StartsWith("Bazooka Tokens"), testing::StartsWith("Hero Tokens"),
                                  "Grenade", "Gold", "Gems"));
+  UnlockLootBoxResponse unknownCurrency;
+  unknownCurrency.VirtualCurrency.emplace("XP", 5);
+  const std::vector<LootBoxHandler::LootItem> named = boxes.GetLootItems(unknownCurrency);
+  ASSERT_EQ(named.size(), 1u);
+  EXPECT_EQ(named[0].name, "XP") << "a tile says what it is, even without a picture";
   EXPECT_EQ(backend->Balance("HC"), gems += free.Data->VirtualCurrency.back().second);
 
   const OpenReply paid = Open(second, 0, true);

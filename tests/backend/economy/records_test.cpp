@@ -55,6 +55,7 @@ TEST_F(BackendTest, ThePlayerRecordSurvivesGapsAndDamage) {
   const auto emptied = Json::Deserialize<Inventory>(R"({"unlockedSkins":[],"shopNotifications":{}})");
   EXPECT_TRUE(emptied.unlockedSkins.empty() && emptied.shopNotifications.empty());
 
+  EXPECT_EQ(Inventory::Saved().currentWeapon, "bazooka") << "a new record's, without a save layer";
   StoreOnTitle("SaveData", R"({"Inventory":"{\"money\":"})");
   LogIn();
   ExpectError("Exception");
@@ -63,6 +64,7 @@ TEST_F(BackendTest, ThePlayerRecordSurvivesGapsAndDamage) {
   inventory->money = 9;
   save(*inventory);
   EXPECT_EQ(UseFromSave<Inventory>().record->money, 9);
+  EXPECT_EQ(Inventory::Saved().money, 9);
 }
 
 TEST_F(BackendTest, SkinsAreUnlockedAndAnnouncedOnce) {

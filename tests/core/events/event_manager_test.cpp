@@ -37,14 +37,14 @@ class EventBus : public testing::Test, public Entity {
 };
 
 TEST_F(EventBus, DeliversInOrderAndDisconnectsTheLastCopy) {
-  Bus().Connect(this, &EventBus::A);
-  Bus().Connect(this, &EventBus::B);
-  Bus().Connect(this, &EventBus::A);
+  Bus().Connect(this, HANDLER(EventBus::A));
+  Bus().Connect(this, HANDLER(EventBus::B));
+  Bus().Connect(this, HANDLER(EventBus::A));
   EXPECT_EQ(Send(), "ABA");
-  Bus().Disconnect(this, &EventBus::A);
+  Bus().Disconnect(this, HANDLER(EventBus::A));
   EXPECT_EQ(Send(), "AB");
-  Bus().Disconnect(this, &EventBus::A);
-  Bus().Disconnect(this, &EventBus::A);
+  Bus().Disconnect(this, HANDLER(EventBus::A));
+  Bus().Disconnect(this, HANDLER(EventBus::A));
   EXPECT_EQ(Send(), "B");
   EXPECT_THAT(warnings, ElementsAre(EndsWith("OnAmmoUpdate already connected to EventManager!"),
                                     StartsWith("Trying to remove delegate ")));
@@ -52,29 +52,58 @@ TEST_F(EventBus, DeliversInOrderAndDisconnectsTheLastCopy) {
 
 TEST_F(EventBus, SignalsAreKeptApartByValue) {
   using enum FerrowinEvents;
-  Bus().Connect(ON_LOSE, this, &EventBus::C);
-  Bus().Connect(ON_SHOT_START, this, &EventBus::D);
-  Bus().Disconnect(ON_LOSE, this, &EventBus::D);
+  Bus().Connect(ON_LOSE, this, HANDLER(EventBus::C));
+  Bus().Connect(ON_SHOT_START, this, HANDLER(EventBus::D));
+  Bus().Disconnect(ON_LOSE, this, HANDLER(EventBus::D));
   Bus().SendEnum(ON_LOSE);
   Bus().SendEnum(GenericSettingsEvents::SoundToggleRequest);
-  Bus().Disconnect(ON_LOSE, this, &EventBus::C);
-  Bus().Disconnect(ON_LOSE, this, &EventBus::C);
+  Bus().Disconnect(ON_LOSE, this, HANDLER(EventBus::C));
+  Bus().Disconnect(ON_LOSE, this, HANDLER(EventBus::C));
   Bus().SendEnum(ON_LOSE);
   EXPECT_EQ(calls, "C");
   EXPECT_THAT(warnings,
               ElementsAre(EndsWith("FerrowinEvents >> ON_LOSE!"), EndsWith("FerrowinEvents >> ON_LOSE")));
 }
 
+TEST_F(EventBus, AWarningNamesTheOwnersTypeAndTheMethod) {
+  struct Radio : Entity {
+    void OnAmmo(const OnAmmoUpdate&) {}
+    void OnShotStart() {}
+  } radio;
+  using enum FerrowinEvents;
+  Bus().Connect(&radio, HANDLER(Radio::OnAmmo));
+  Bus().Connect(&radio, HANDLER(Radio::OnAmmo));
+  Bus().Connect(ON_SHOT_START, &radio, HANDLER(Radio::OnShotStart));
+  Bus().Connect(ON_SHOT_START, &radio, HANDLER(Radio::OnShotStart));
+  Bus().Disconnect<OnGameLoaded>(&radio, HANDLER(Radio::OnShotStart));
+  Bus().Disconnect(ON_LOSE, &radio, HANDLER(Radio::OnShotStart));
+  Bus().Connect(ON_LOSE, this, HANDLER(EventBus::C));
+  Bus().Disconnect(ON_LOSE, &radio, HANDLER(Radio::OnShotStart));
+  EXPECT_THAT(
+      warnings,
+      ElementsAre("Delegate Radio.OnAmmo(OnAmmoUpdate) for event Ferrowin::OnAmmoUpdate already connected to "
+                  "EventManager!",
+                  "Target Radio.OnShotStart() already connected for event handler Ferrowin::FerrowinEvents "
+                  ">> ON_SHOT_START!",
+                  "Trying to remove delegate Radio.OnShotStart() for event Ferrowin::OnGameLoaded which was "
+                  "not connected to "
+                  "EventManager!",
+                  "Trying to disconnect Radio.OnShotStart() from nonexistent simple event "
+                  "Ferrowin::FerrowinEvents >> ON_LOSE",
+                  "Trying to remove target from Radio.OnShotStart() which is not connected to event handler "
+                  "Ferrowin::FerrowinEvents >> ON_LOSE!"));
+}
+
 TEST_F(EventBus, ASendKeepsItsHandlersAndFinishesNestedSendsFirst) {
   Entity meddler;
-  Bus().Connect<OnGameLoaded>(this, &EventBus::C);
+  Bus().Connect<OnGameLoaded>(this, HANDLER(EventBus::C));
   Bus().Connect<OnAmmoUpdate>(&meddler, [&] {
     Bus().DisconnectAll(meddler);
-    Bus().Disconnect(this, &EventBus::A);
-    Bus().Connect(this, &EventBus::B);
+    Bus().Disconnect(this, HANDLER(EventBus::A));
+    Bus().Connect(this, HANDLER(EventBus::B));
     Bus().Send(OnGameLoaded{});
   });
-  Bus().Connect(this, &EventBus::A);
+  Bus().Connect(this, HANDLER(EventBus::A));
   EXPECT_EQ(Send(), "CA");
   EXPECT_EQ(Send(), "B");
 }
@@ -91,7 +120,7 @@ TEST_F(EventBus, AThrowingHandlerStopsThatSendOnly) {
   Bus().Connect<OnAmmoUpdate>(this, [&] {
     if (std::exchange(fail, false)) throw std::runtime_error("broken");
   });
-  Bus().Connect(this, &EventBus::A);
+  Bus().Connect(this, HANDLER(EventBus::A));
   EXPECT_THROW(Send(), std::runtime_error);
   EXPECT_EQ(calls, "");
   EXPECT_EQ(Send(), "A");

@@ -61,6 +61,34 @@ TEST_F(Timing, RoutinesStepFrameByFrame) {
     EXPECT_EQ(Trace(routine, int(std::ranges::count(expected, '|'))), expected);
 }
 
+TEST_F(Timing, ACallbackMayAddToTheListThatRunsIt) {
+  // Enough additions that the lists must grow while they are walked.
+  constexpr int kAdded = 600;
+  int ran = 0;
+  const auto count = [&ran](float) { ++ran; };
+  const Builder ongoing = Builder::Frames(host);
+  ongoing.AddOngoing([&](float) {
+    for (int i = 0; i < kAdded; ++i) ongoing.AddOngoing(count);
+  });
+  const Builder completing = Builder::Frames(host);
+  completing.AddOnComplete([&](float) {
+    for (int i = 0; i < kAdded; ++i) completing.AddOnComplete(count);
+  });
+  const Builder cancelled = Builder::Frames(host);
+  cancelled.AddCancelConditions([&](float) {
+    for (int i = 0; i < kAdded; ++i) cancelled.AddCancelConditions([](float) { return false; });
+    return false;
+  });
+  cancelled.AddCompleteConditions([](float) { return true; }).AddOnComplete(count);
+
+  const std::pair<Builder, int> cases[] = {{ongoing, kAdded}, {completing, kAdded}, {cancelled, 1}};
+  for (const auto& [routine, runs] : cases) {
+    ran = 0;
+    Trace(routine, 2);
+    EXPECT_EQ(ran, runs) << "what a callback adds runs in the same pass, after the rest";
+  }
+}
+
 TEST_F(Timing, ARoutineEndsSilentlyWhenStoppedOrWithItsHost) {
   const auto start = [&] {
     return Builder::Frames(host).ContinueWithFrames(2).AddOnComplete(Note('g')).Run();

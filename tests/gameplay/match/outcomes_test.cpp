@@ -45,6 +45,8 @@ TEST_P(Outcome, AClearedStageGivesOneShotBack) {
          expect stage 1
          expect ammo 2
          expect enemies 1)");
+  EXPECT_EQ(Stage().ammoTotalUsed, 0);
+  EXPECT_EQ(Stage().missionAmmoUsed, 2) << "what the mission's report counts";
 }
 
 TEST_P(Outcome, AShotAtItsOwnFeetKillsTheHero) {

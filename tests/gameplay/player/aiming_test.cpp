@@ -4,6 +4,8 @@
 
 #include "../stage_test.h"
 #include "core/events/event_manager.h"
+#include "drive/script.h"
+#include "gameplay/levels/level_manager.h"
 #include "gameplay/player/ballistics.h"
 #include "gameplay/player/dot_line_renderer.h"
 #include "gameplay/player/player.h"
@@ -117,6 +119,28 @@ TEST_F(AimingTest, TheHerosOwnBlastKillsItAndItLosesItsGun) {
   Picture("hero_killed");
   EXPECT_TRUE(Scenes::FindObject("Hero/Thrown gun"));
   EXPECT_GT(glm::distance(Find("Hero/Figure/torso").Position2D(), Vec2(-6, 0.55f)), 0.5);
+}
+
+TEST_F(AimingTest, AHeroKilledBeforeHisFirstAimLosesHisGunAllTheSame) {
+  StartOnField("");
+  Stage().hero->Damage();
+  driver.RunFor(0.35);
+  EXPECT_TRUE(Scenes::FindObject("Hero/Thrown gun"));
+  EXPECT_FALSE(Weapon().IsEnabled());
+}
+
+TEST_F(AimingTest, ALaterStageIsFacedFromItsOwnEnemies) {
+  constexpr const char* kGround = "{from: terrain/grass, outline: [[-9, 0], [9, 0], [9, -9], [-9, -9]]},";
+  SceneTest::Define("trial_second", fmt::format("{{from: stage, children: [{} {{from: hero, at: [6, 0]}}, "
+                                                "{{from: enemy/guard, at: [-5, 0]}}]}}",
+                                                kGround));
+  Start(std::string(kGround) + "{from: hero, at: [-6, 0]}, {from: enemy/guard, name: First, at: [5, 0]}");
+  LevelManager::instance->CurrentEpisode->MissionConfigs.at(0).stageTemplates.emplace_back("trial_second");
+  Find<Character>("First").Damage();
+  Drive::RunScript(driver, "until screen stageclear\nbegin\nexpect stage 1");
+  const Quat pointingLeft = Euler(0, 90, 0);
+  EXPECT_NEAR(std::abs(glm::dot(Weapon().Object().LocalRotation(), pointingLeft)), 1, 1e-4)
+      << "the enemy is to the hero's left";
 }
 
 TEST(Ballistics, TheSolvedElevationReachesItsTarget) {

@@ -63,6 +63,20 @@ TEST_F(Progression, TheFlowShowsTheTutorialOnceAndKeepsOneLevelInTheScene) {
   EXPECT_EQ(progress.CurrentLevel(), 1);
 }
 
+TEST_F(Progression, AFlowWithoutLevelsRefusesToPlayAndSaysSo) {
+  using enum GenericGameFlowEvents;
+  using State = GenericGameManager::GameState;
+  LevelLoaderTemplate<GenericLevel> loader(std::make_shared<GenericLevelsConfig>(), save);
+  const GenericGameManager flow(bus, save, loader, score, progress, nullptr,
+                                std::make_shared<GenericGameConfig>());
+  bus.SendEnum(GameLoaded);
+  for (const GenericGameFlowEvents request : {PlayGameRequest, ContinueGameRequest, StartOverRequest}) {
+    bus.SendEnum(request);
+    EXPECT_EQ(flow.CurrentGameState(), State::Start) << int(request);
+  }
+  EXPECT_EQ(Logged("There is no level to load"), 3);
+}
+
 TEST_F(Progression, RecordsAreAnnouncedWhenTheyAreBeaten) {
   std::vector<float> heard;
   bus.Connect<OnHighScoreIncrease>(

@@ -61,7 +61,7 @@ TEST_F(Analytics, EachKindOfRecordHasItsProgressionOrDesignEvent) {
   CustomGameAnalytics designEvents(Bus());
   const auto sending = [](auto record) { return [record] { Bus().Send(record); }; };
   const std::pair<std::function<void()>, const char*> cases[] = {
-      {sending(OnAnalyticsMatchComplete(ProgressionType::Rounds, 7, "quit", 3)),
+      {sending(OnAnalyticsMatchComplete(OnAnalyticsMatchComplete::ProgressionType::Rounds, 7, "quit", 3)),
        "progression Undefined 00007 3"},
       {sending(OnAnalyticsMatchCompleteCurrency("SC", 90, 40)),
        "design match_complete_currency_currency_collected 40.0"},

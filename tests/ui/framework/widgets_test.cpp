@@ -7,6 +7,8 @@
 #include "ui/framework/lift_ui_element.h"
 #include "ui/framework/ui_utils.h"
 #include "ui/hud/aim_visuals.h"
+#include "ui/menus/loot/loot_box_slot.h"
+#include "ui/menus/shop/shop_item.h"
 #include "ui/screens/loot_box_opening_sequence.h"
 
 namespace Ferrowin {
@@ -114,6 +116,16 @@ TEST_F(Widgets, ASkippedBoxOpeningEndsWhereAFullOneDoes) {
   EXPECT_EQ(full.size(), 5u);
   EXPECT_FALSE(Scenes::FindObject("RareLid"));
   EXPECT_EQ(present([&] { RunFor(0.3), Tap({10, 10}); }), full);
+}
+
+TEST_F(Widgets, ABadgeWithFewerIconsThanSlotsLeavesTheOthersOut) {
+  Show("{LootBoxNotification: {slotImage: [Pip]}, children: [{name: Pip, from: ui/image}]}");
+  for (const int slot : {-1, 1, 3}) EXPECT_NO_THROW(Bus().Send(OnLootBoxSlotUpdated{slot})) << slot;
+}
+
+TEST_F(Widgets, ACellSwitchedBeforeItIsFilledInSaysSo) {
+  ExpectError("has no button to switch");
+  Load("{name: Cell, ShopItem: {}}").GetComponent<ShopItem>()->ButtonsInteractable(false);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "backend/data/tutorial_config.h"
 #include "backend/economy/inventory.h"
 #include "core/device/localization_data.h"
+#include "core/events/event_manager.h"
+#include "core/events/framework_events.h"
 #include "core/save/use_from_save.h"
 #include "drive/targets.h"
 #include "engine/assets/resources.h"
@@ -13,10 +15,13 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/render/sprite.h"
+#include "engine/views/ui_view.h"
 #include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "support/game_test.h"
+#include "ui/menus/home/ui_main_menu.h"
 #include "ui/menus/shop/player_shop_preview.h"
+#include "ui/menus/shop/skins_inventory.h"
 
 namespace Ferrowin {
 namespace {
@@ -212,6 +217,54 @@ TEST_F(Menu, HintsStopAtTheLastPageAndASwipeTurnsTheHero) {
   Do("drag 240 500 336 500");
   EXPECT_NEAR(EulerAngles(SceneTest::Find("HomeStand/Model").Rotation()).y, 290, 5)
       << "a sixth of the screen";
+}
+
+TEST_F(Menu, TheBoxShortcutSoundsOnceAndLightsTheBoxesTab) {
+  Do("menu; wait 1");
+  Entity listener;
+  int sounds = 0, navigations = 0;
+  Bus().Connect<OnUiSound>(&listener, [&](const OnUiSound& sound) {
+    sounds += sound.SoundType == OnUiSound::UiSoundType::ButtonPressedPositive;
+  });
+  Navigation::Sent().Add(&listener, [&](const std::string&) { ++navigations; });
+  Do("tap BoxShortcut; wait 0.5");
+  EXPECT_EQ(sounds, 1);
+  EXPECT_LE(navigations, 1);
+  EXPECT_TRUE(Shows("LootBoxes"));
+  EXPECT_TRUE(SceneTest::Find<UIMainMenuButton>("BoxesTab").IsSelected());
+}
+
+TEST_F(Menu, TheHomePageHearsTheSoundToggleAgainOnceShownAgain) {
+  Do("menu; wait 1");
+  Entity listener;
+  int music = 0;
+  Bus().Connect<OnUiSound>(&listener, [&](const OnUiSound& sound) {
+    music += sound.SoundType == OnUiSound::UiSoundType::MenuMusic;
+  });
+  const auto toggleOffAndOn = [&] {
+    music = 0;
+    for (int i = 0; i < 2; ++i) Bus().SendEnum(GenericSettingsEvents::SoundToggleRequest);
+    return music;
+  };
+  EXPECT_EQ(toggleOffAndOn(), 1);
+  Bus().Send(OnLevelPlayRequest{0, 0});
+  EXPECT_EQ(toggleOffAndOn(), 0) << "while a mission loads";
+  UIView& home = *UIView::Find("Home");
+  home.Hide();
+  home.Show(true);
+  EXPECT_EQ(toggleOffAndOn(), 1);
+  Do("until scene Game");
+}
+
+TEST_F(Menu, TheSkinPagesAnnounceWhatIsWornBeforeTheShopIsFirstShown) {
+  Do("menu; wait 1");
+  Entity listener;
+  int announced = 0;
+  Bus().Connect<OnSelectedCharacterChanged>(&listener, [&] { ++announced; });
+  const std::vector<SkinsInventory*> pages = Scenes::FindAll<SkinsInventory>(Search::All);
+  ASSERT_EQ(pages.size(), 1u);
+  pages[0]->SelectCurrentCharacterSkin(-1);
+  EXPECT_EQ(announced, 3) << "the head, the body and the legs";
 }
 
 TEST_F(Menu, EveryKeyItemAndHintHasChinese) {

@@ -45,7 +45,7 @@ class CharacterCustomizeScreen : public UIScreen {
     Bus().Connect<OnSelectedCharacterChanged>(this, [](const OnSelectedCharacterChanged& change) {
       SetCurrentCharacterSkin(change.CharacterSkin);
     });
-    Bus().Connect(BackendEvents::OnInventoryUpdated, this, &CharacterCustomizeScreen::InitSkins);
+    Bus().Connect(BackendEvents::OnInventoryUpdated, this, HANDLER(CharacterCustomizeScreen::InitSkins));
     Bus().Connect<OnCustomPopupClosed>(this, [this] { LiftCharacter(false); });
     Bus().Connect<OnCustomPopupShow>(this, [this] { LiftCharacter(true); });
     buttonCharacter->clicked.Add(this, [] { Bus().Send(OnCharacterClicked{}); });

@@ -30,7 +30,7 @@ std::vector<Skin> SkinsOnOffer(ItemTag slot) {
 }
 
 void UICustomItem::Init(const Ferrowin::Skin& skin) {
-  if (_skin.id.empty()) Bus().Connect<OnSelectedCharacterChanged>(this, &UICustomItem::RefreshButton);
+  if (_skin.id.empty()) Bus().Connect<OnSelectedCharacterChanged>(this, HANDLER(UICustomItem::RefreshButton));
   _skin = skin;
   Object().name = skin.id;
   image->sprite = RequireService<SkinsConfig>().LoadSkinIcon(skin.id);
@@ -40,7 +40,7 @@ void UICustomItem::Init(const Ferrowin::Skin& skin) {
 
 void UICustomItem::RefreshButton() {
   const bool owned = _skin.state == Availability::Available;
-  const bool worn = owned && UseFromSave<Inventory>().record->IsSkinSelected(_skin.id);
+  const bool worn = owned && Inventory::Saved().IsSkinSelected(_skin.id);
   priceTag->SetActive(!owned);
   unselectedOwned->SetActive(owned && !worn);
   selectedFrame->SetActive(worn);

@@ -20,6 +20,7 @@ class HomeScreen : public UIScreen {
     if (!_isInitialized) return;
     if (playerShopPreview) playerShopPreview->Init(swipeArea);
     if (uiHomeInfoPanel) uiHomeInfoPanel->Init();
+    ListenToSoundToggle(true);
     Bus().Send(OnHomeScreenIntialized{});
     Show();
   }
@@ -27,16 +28,22 @@ class HomeScreen : public UIScreen {
  private:
   void OnStart() override {
     if (RequireService<PlayFabBackend>().Initialized) return FinishInit();
-    Bus().Connect(BackendEvents::OnDataLoaded, this, &HomeScreen::FinishInit);
+    Bus().Connect(BackendEvents::OnDataLoaded, this, HANDLER(HomeScreen::FinishInit));
   }
 
   void FinishInit() {
     if (std::exchange(_isInitialized, true)) return;
     buttonCharacter->clicked.Add(this, [] { Bus().Send(OnCharacterClicked{}); });
-    Bus().Connect(GenericSettingsEvents::SoundToggleRequest, this, &HomeScreen::OnSoundSettingToggled);
-    // The menu's music must not come back while a mission loads.
-    Bus().Connect<OnLevelPlayRequest>(this, [this] { Bus().DisconnectAll(this); });
+    // The menu's music must not come back while a mission loads. Showing the page again listens again.
+    Bus().Connect<Ferrowin::OnLevelPlayRequest>(this, [this] { ListenToSoundToggle(false); });
     InitScreen();
+  }
+
+  void ListenToSoundToggle(bool listen) {
+    using enum GenericSettingsEvents;
+    if (std::exchange(listeningToSound, listen) == listen) return;
+    listen ? Bus().Connect(SoundToggleRequest, this, HANDLER(HomeScreen::OnSoundSettingToggled))
+           : Bus().Disconnect(SoundToggleRequest, this, HANDLER(HomeScreen::OnSoundSettingToggled));
   }
 
   void OnSoundSettingToggled() {
@@ -51,6 +58,7 @@ class HomeScreen : public UIScreen {
   AUTHORED(HomeScreen, playerShopPreview, uiHomeInfoPanel, swipeArea, buttonCharacter)
 
   bool _isInitialized = false;
+  bool listeningToSound = false;
 };
 
 } // namespace

@@ -20,7 +20,7 @@ REGISTER_TYPE(UIMainMenuButton, OnSelectedButton);
 REGISTER_TYPE(UIMainMenu, Init);
 
 void UIMainMenuButton::OnStart() {
-  Bus().Connect(this, &UIMainMenuButton::OnMainMenuButtonSelected);
+  Bus().Connect(this, HANDLER(UIMainMenuButton::OnMainMenuButtonSelected));
   activeImage->alphaHitTestThreshold = inactiveImage->alphaHitTestThreshold = kLeastSolidAlpha;
 }
 
@@ -39,7 +39,7 @@ void UIMainMenuButton::SetButtonSelected() {
 
 void UIMainMenu::Init() {
   if (std::exchange(_hasInitialized, true)) return;
-  Bus().Connect<Ferrowin::OnShopScreenRequested>(this, &UIMainMenu::OnShopScreenRequested);
+  Bus().Connect<Ferrowin::OnShopScreenRequested>(this, HANDLER(UIMainMenu::OnShopScreenRequested));
   Bus().Connect(FerrowinEvents::ON_LEVEL_SELECT_SHOWN, this, [] { Bus().Send(OnMainMenuButtonSelected{}); });
 }
 

@@ -1,5 +1,7 @@
 #include "ui/menus/home/ui_navigation_top.h"
 
+#include <charconv>
+
 #include "backend/client/backend_extensions.h"
 #include "backend/client/play_fab_backend.h"
 #include "backend/economy/loot_box_handler.h"
@@ -22,18 +24,20 @@ int Gems() { return RequireService<PlayFabBackend>().Balance(PlayFabBackend::CUR
 
 } // namespace
 
+// Content names a method without its parameters, so it can bind neither overload of `OnButtonPressed`.
 REGISTER_TYPE(UINavigationTop, Init, OnSoftCurrencyButtonPressed, OnHardCurrencyButtonPressed,
-              DelayedOnShopScreenRequest, OnButtonPressed, OnLootBoxMenuPressed);
+              DelayedOnShopScreenRequest, OnLootBoxMenuPressed);
 
 void UINavigationTop::Init() {
   if (std::exchange(_initialized, true)) return;
-  Bus().Connect(BackendEvents::OnInventoryUpdated, this, &UINavigationTop::OnInventoryUpdated);
-  Bus().Connect(FerrowinEvents::REFRESH_LOOT_BOX_TIME, this, &UINavigationTop::GetLootBoxTime);
+  Bus().Connect(BackendEvents::OnInventoryUpdated, this, HANDLER(UINavigationTop::OnInventoryUpdated));
+  Bus().Connect(FerrowinEvents::REFRESH_LOOT_BOX_TIME, this, HANDLER(UINavigationTop::GetLootBoxTime));
   RefreshCurrency();
   GetLootBoxTime();
-  settingsButton->clicked.Add(this, &UINavigationTop::OnButtonPressed);
-  _lootBoxButton->clicked.Add(this, &UINavigationTop::OnButtonPressed);
-  _lootBoxButton->clicked.Add(this, &UINavigationTop::OnLootBoxMenuPressed);
+  settingsButton->clicked.Add(this, [this] { OnButtonPressed(); });
+  // The box shortcut gets neither the sound nor "ToLootBoxes" here: content has it select the boxes tab,
+  // which plays the sound, shows the page and lights the tab. Both would make one tap sound and navigate
+  // twice.
 }
 
 void UINavigationTop::RefreshCurrency() {
@@ -48,7 +52,13 @@ void UINavigationTop::OnInventoryUpdated() {
 
 void UINavigationTop::CountTo(Label& label, int balance) {
   Tweens::KillAll(label.Object());
-  const int shown = std::stoi(label.text);
+  int shown = 0;
+  const auto [end, error] = std::from_chars(label.text.data(), label.text.data() + label.text.size(), shown);
+  if (error != std::errc() || end != label.text.data() + label.text.size()) {
+    Log::Warn("[UINavigationTop] The balance {} is no number", label.text);
+    label.text = std::to_string(balance);
+    return;
+  }
   if (shown == balance) return;
   TextUtils::DOTextInt(label, shown, balance, kCountSeconds, [](int value) {
     return std::to_string(value);

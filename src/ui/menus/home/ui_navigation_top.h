@@ -5,7 +5,6 @@
 namespace Engine {
 class Button;
 class Label;
-class UIButton;
 } // namespace Engine
 
 namespace Ferrowin {
@@ -19,6 +18,8 @@ class UINavigationTop : public Component {
   void OnHardCurrencyButtonPressed() { OnSoftCurrencyButtonPressed(); }
   void DelayedOnShopScreenRequest() { StartRoutine(WaitAndPress()); }
   void OnButtonPressed();
+  /// For a toggle, whose value makes no difference.
+  void OnButtonPressed(bool) { OnButtonPressed(); }
   void OnLootBoxMenuPressed();
 
  private:
@@ -37,9 +38,8 @@ class UINavigationTop : public Component {
   Ref<Button> softCurrencyButton;
   Ref<Button> hardCurrencyButton;
   Ref<Button> settingsButton;
-  Ref<UIButton> _lootBoxButton;
   AUTHORED(UINavigationTop, currencySoft, currencyHard, lootBoxTimer, softCurrencyButton, hardCurrencyButton,
-           settingsButton, _lootBoxButton)
+           settingsButton)
 
   bool _initialized = false;
 };

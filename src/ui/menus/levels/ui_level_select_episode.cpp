@@ -13,7 +13,7 @@ REGISTER_TYPE(UILevelSelectEpisode);
 
 void UILevelSelectEpisode::Init(int episodeIndex, std::shared_ptr<EpisodeConfig> episode,
                                 const RatingHandler& ratingHandler) {
-  Bus().Connect(FerrowinEvents::ON_LEVEL_SELECT_SHOWN, this, &UILevelSelectEpisode::RefreshStars);
+  Bus().Connect(FerrowinEvents::ON_LEVEL_SELECT_SHOWN, this, HANDLER(UILevelSelectEpisode::RefreshStars));
   _episodeIndex = episodeIndex;
   _episode = std::move(episode);
   _ratingHandler = &ratingHandler;

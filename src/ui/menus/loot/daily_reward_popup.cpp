@@ -1,6 +1,7 @@
 #include "ui/menus/loot/daily_reward_popup.h"
 
 #include "engine/animation/tween.h"
+#include "engine/base/log.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/registry.h"
@@ -16,8 +17,10 @@ void DailyRewardPopup::Present(ItemRarity rarity) {
   // A slow reply may find the player in a mission. The box is theirs all the same.
   UIPopup* popup = FWGame::current ? nullptr : UIPopup::GetPopup("DailyRewardPopup");
   if (!popup) return;
+  auto* reward = popup->GetComponent<DailyRewardPopup>();
+  if (!reward) return Log::Error("[DailyRewardPopup] The popup DailyRewardPopup has no DailyRewardPopup");
   popup->Show(true);
-  popup->GetComponent<DailyRewardPopup>()->Init(*popup, rarity);
+  reward->Init(*popup, rarity);
 }
 
 void DailyRewardPopup::Init(UIPopup& popup, ItemRarity rarity) {

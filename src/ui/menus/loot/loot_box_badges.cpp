@@ -16,7 +16,7 @@ using SlotState = LootBoxSlot::SlotState;
 /// An icon for each slot, and a box that turns gold when one is ready. It shows only what the slots report.
 class LootBoxNotification : public Component {
  protected:
-  void OnStart() override { Bus().Connect(this, &LootBoxNotification::UpdateNotification); }
+  void OnStart() override { Bus().Connect(this, HANDLER(LootBoxNotification::UpdateNotification)); }
 
   void ChangeState(SlotState newState, UIImage& slot) {
     slot.sprite = newState == SlotState::Ready ? ready : newState == SlotState::Opening ? opening : empty;
@@ -29,7 +29,10 @@ class LootBoxNotification : public Component {
 
  private:
   void UpdateNotification(const OnLootBoxSlotUpdated& slotData) {
-    ChangeState(slotData.LBState, *slotImage.at(slotData.LBIndex));
+    // A badge may show fewer slots than there are.
+    if (slotData.LBIndex < 0 || slotData.LBIndex >= std::ssize(slotImage) || !slotImage[slotData.LBIndex])
+      return;
+    ChangeState(slotData.LBState, *slotImage[slotData.LBIndex]);
   }
 
   std::shared_ptr<Sprite> empty, opening, ready;

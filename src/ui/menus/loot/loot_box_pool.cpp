@@ -24,7 +24,7 @@ REGISTER_TYPE(LootBoxPool);
 void LootBoxPool::OnStart() {
   _originalPos = draggableObject->AnchoredPosition();
   _originalScale = draggableObject->SizeDelta();
-  Bus().Connect(FerrowinEvents::LOOT_BOX_MENU_SHOWN, this, &LootBoxPool::RefreshPool);
+  Bus().Connect(FerrowinEvents::LOOT_BOX_MENU_SHOWN, this, HANDLER(LootBoxPool::RefreshPool));
   RefreshPool();
 }
 

@@ -19,8 +19,8 @@ REGISTER_TYPE(LootBoxSlot);
 void LootBoxSlot::Init(LootBoxScreen& lootBoxScreen, int i) {
   _lootBoxScreen = lootBoxScreen;
   myIndex = i;
-  Bus().Connect(LOOT_BOX_MENU_SHOWN, this, &LootBoxSlot::CheckGems);
-  Bus().Connect(REQUEST_LOOT_BOX_SLOT_STATUS, this, &LootBoxSlot::SendSlotStats);
+  Bus().Connect(LOOT_BOX_MENU_SHOWN, this, HANDLER(LootBoxSlot::CheckGems));
+  Bus().Connect(REQUEST_LOOT_BOX_SLOT_STATUS, this, HANDLER(LootBoxSlot::SendSlotStats));
 }
 
 void LootBoxSlot::OnDrop(const PointerEvent& event) {

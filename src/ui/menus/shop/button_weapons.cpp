@@ -10,8 +10,8 @@ namespace {
 /// The button that leads to the weapon shop, with a dot while any of its tabs has news.
 class ButtonWeapons : public Component {
   void OnCreate() override {
-    Bus().Connect(this, &ButtonWeapons::OnShowScreen);
-    Bus().Connect(FerrowinEvents::ON_SKIN_UNLOCKED, this, &ButtonWeapons::CheckNotification);
+    Bus().Connect(this, HANDLER(ButtonWeapons::OnShowScreen));
+    Bus().Connect(FerrowinEvents::ON_SKIN_UNLOCKED, this, HANDLER(ButtonWeapons::CheckNotification));
     CheckNotification();
   }
 

@@ -21,8 +21,8 @@ void InventoryShopItemElement::ShowSkin(const Skin& characterSkin) {
 void InventoryShopItemElement::Init(const Skin& characterSkin, bool selected, bool hasBought, int neededAds,
                                     const Inventory& inventory, std::function<void()> callback) {
   if (auto* bus = TryGetService<IEventManager>(); bus && !std::exchange(eventsConnected, true)) {
-    bus->Connect(this, &InventoryShopItemElement::OnSelectedCharacterChanged);
-    bus->Connect(this, &InventoryShopItemElement::OnCharacterBought);
+    bus->Connect(this, HANDLER(InventoryShopItemElement::OnSelectedCharacterChanged));
+    bus->Connect(this, HANDLER(InventoryShopItemElement::OnCharacterBought));
   }
   HasBought = hasBought;
   ShowSkin(characterSkin);

@@ -45,14 +45,14 @@ void PlayerShopPreview::Connect() {
       this, [this](const OnCharacterPreviewChanged& change) { Wear(change.CharacterSkin); });
   Bus().Connect<OnWeaponPreviewChanged>(
       this, [this](const OnWeaponPreviewChanged& change) { SetCharacterWeapon(change.Weapon, false); });
-  Bus().Connect(FerrowinEvents::ON_TAB_CHANGED, this, &PlayerShopPreview::PlayPreviewAnimation);
-  Bus().Connect<Ferrowin::OnCharacterClicked>(this, &PlayerShopPreview::OnCharacterClicked);
-  Bus().Connect<OnCustomPopupClosed>(this, &PlayerShopPreview::ApplyOwnedCharacterSkins);
+  Bus().Connect(FerrowinEvents::ON_TAB_CHANGED, this, HANDLER(PlayerShopPreview::PlayPreviewAnimation));
+  Bus().Connect<Ferrowin::OnCharacterClicked>(this, HANDLER(PlayerShopPreview::OnCharacterClicked));
+  Bus().Connect<OnCustomPopupClosed>(this, HANDLER(PlayerShopPreview::ApplyOwnedCharacterSkins));
 }
 
 void PlayerShopPreview::LoadWeapon() {
   const WeaponsConfig& config = RequireService<WeaponsConfig>();
-  const Weapon weapon = config.GetOwnedWeaponById(UseFromSave<Inventory>().record->currentWeapon);
+  const Weapon weapon = config.GetOwnedWeaponById(Inventory::Saved().currentWeapon);
   _selectedWeaponIndex = config.GetOwnedWeaponIndex(weapon);
   Bus().Send(OnWeaponPreviewChanged{weapon, true});
 }
@@ -79,7 +79,7 @@ void PlayerShopPreview::SetCharacterWeapon(const Weapon& previewedWeapon, bool a
 }
 
 void PlayerShopPreview::ApplyOwnedCharacterSkins() {
-  RequireService<SkinsConfig>().Dress(Object(), *UseFromSave<Inventory>().record);
+  RequireService<SkinsConfig>().Dress(Object(), Inventory::Saved());
 }
 
 void PlayerShopPreview::Wear(const Skin& skin) {

@@ -2,6 +2,7 @@
 
 #include "core/util/string_utils.h"
 #include "engine/animation/tween.h"
+#include "engine/base/log.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"
@@ -37,6 +38,7 @@ void ShopItem::ShowPreviewed(bool previewed) {
 }
 
 void ShopItem::ButtonsInteractable(bool buttonsEnabled) {
+  if (!currentButton.button) return Log::Error("[ShopItem] {} has no button to switch", Object().name);
   currentButton.button->interactable = buttonsEnabled;
 }
 

@@ -30,6 +30,8 @@ void SkinsInventory::InitSkinInventory(IEventManager& evtMgr) {
   ConnectEvents();
 }
 
+IEventManager& SkinsInventory::Events() const { return EventMgr ? *EventMgr : Bus(); }
+
 void SkinsInventory::InitCharacterSkins() {
   for (const CharacterSkin& set : skinsConfig->characterSkins) {
     for (const std::string& id : set.skinIds | std::views::take(kPartsShown)) {
@@ -41,22 +43,22 @@ void SkinsInventory::InitCharacterSkins() {
 
 // The preview hears of the parts that are tried on by itself.
 void SkinsInventory::ConnectEvents() {
-  EventMgr->Connect<OnCharacterBought>(this, [](const OnCharacterBought& bought) {
+  Events().Connect<OnCharacterBought>(this, [](const OnCharacterBought& bought) {
     Log::Info("OnCharacterBought: {} ({})", bought.CharacterSkin.id, StringUtils::BoolText(bought.Result));
   });
 }
 
 void SkinsInventory::SelectCurrentCharacterSkin(int changedPart) {
-  const Inventory inventory = UseFromSave<Inventory>().record.value();
+  const Inventory inventory = Inventory::Saved();
   const std::array worn{skinsConfig->GetSkinById(inventory.currentHead),
                         skinsConfig->GetSkinById(inventory.currentBody),
                         skinsConfig->GetSkinById(inventory.currentLegs)};
-  for (const Skin& skin : worn) EventMgr->Send(OnSelectedCharacterChanged{skin});
+  for (const Skin& skin : worn) Events().Send(OnSelectedCharacterChanged{skin});
   if (changedPart >= 0 && changedPart < std::ssize(worn)) SetPreviewCharacterSkin(worn[changedPart]);
 }
 
 void SkinsInventory::SetPreviewCharacterSkin(const Skin& skin) {
-  EventMgr->Send(OnCharacterPreviewChanged{skin});
+  Events().Send(OnCharacterPreviewChanged{skin});
 }
 
 } // namespace Ferrowin

@@ -22,6 +22,8 @@ class SkinsInventory : public Component {
  private:
   void InitCharacterSkins();
   void ConnectEvents();
+  /// Content may select a part before the shop is first shown, and the registered bus is the same one.
+  IEventManager& Events() const;
 
   Template inventoryShopItem;
   std::vector<Ref<SceneObject>> skinsContent; // the cells' parents: common, rare, epic

@@ -47,7 +47,7 @@ class WeaponAcquiredScreen : public UIScreen {
   void OnCreate() override { originalPos = content->LocalPosition(); }
 
   void OnEnable() override {
-    if (IEventManager* bus = EvtMgr()) bus->Connect(this, &WeaponAcquiredScreen::SetIcon);
+    if (IEventManager* bus = EvtMgr()) bus->Connect(this, HANDLER(WeaponAcquiredScreen::SetIcon));
   }
 
   void OnDisable() override {

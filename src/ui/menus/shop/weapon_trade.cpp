@@ -7,7 +7,7 @@
 
 namespace Ferrowin::WeaponTrade {
 
-int64_t Wallet() { return UseFromSave<Inventory>().record.value_or(Inventory()).money; }
+int64_t Wallet() { return Inventory::Saved().money; }
 
 std::vector<Weapon> OnOffer(const WeaponsConfig& config) {
   std::vector<Weapon> offer;

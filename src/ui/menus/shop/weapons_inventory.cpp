@@ -52,7 +52,7 @@ void WeaponsInventory::ConnectEvents() {
   if (std::exchange(hasConnectedEvents, true)) return;
   Bus().Connect<OnWeaponPreviewChanged>(
       this, [this](const OnWeaponPreviewChanged& change) { SetWeaponSprite(change.Weapon); });
-  Bus().Connect<OnMoneyUpdate>(this, &WeaponsInventory::InitInventory);
+  Bus().Connect<OnMoneyUpdate>(this, HANDLER(WeaponsInventory::InitInventory));
 }
 
 void WeaponsInventory::InitInventory() {
