@@ -2,6 +2,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace Title {
 namespace {
@@ -30,6 +34,17 @@ constexpr const char* kSchema = R"(
 constexpr std::pair<const char*, Counts Account::*> kCountKinds[] = {
     {"balance", &Account::balances}, {"token", &Account::tokens}, {"rating", &Account::ratings}};
 
+/// SQLite takes a file of fewer bytes than its header for an empty database, and would start it afresh.
+void RequireHeader(const std::string& path) {
+  static constexpr char kHeader[] = "SQLite format 3";
+  if (std::error_code missing; !std::filesystem::exists(path, missing)) return;
+  char found[sizeof kHeader] = {};
+  std::ifstream(path, std::ios::binary).read(found, sizeof found);
+  if (std::string_view(found, sizeof found) != std::string_view(kHeader, sizeof kHeader)) {
+    throw std::runtime_error("it is not a database");
+  }
+}
+
 template <class... Values>
 SQLite::Statement Query(SQLite::Database& database, const char* sql, const Values&... values) {
   SQLite::Statement statement(database, sql);
@@ -40,7 +55,7 @@ SQLite::Statement Query(SQLite::Database& database, const char* sql, const Value
 } // namespace
 
 AccountStore::AccountStore(const std::string& path) try
-    : database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
+    : database((RequireHeader(path), path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
   Prepare();
 } catch (const std::exception& error) {
   throw std::runtime_error("Cannot use " + path + " (" + error.what() +
@@ -48,6 +63,8 @@ AccountStore::AccountStore(const std::string& path) try
 }
 
 void AccountStore::Prepare() {
+  // SQLite opens a write-protected file for reading only, and every result would then fail to be saved.
+  if (sqlite3_db_readonly(database.getHandle(), "main") == 1) throw std::runtime_error("it is read-only");
   if (database.execAndGet("PRAGMA integrity_check").getString() != "ok") {
     throw std::runtime_error("the file is damaged");
   }
@@ -149,6 +166,16 @@ void AccountStore::SetUserData(std::int64_t id, const std::string& key, const st
 
 void AccountStore::RemoveUserData(std::int64_t id, const std::string& key) {
   Query(database, "DELETE FROM user_data WHERE account = ? AND key = ?", id, key).exec();
+}
+
+StoredSize AccountStore::UserDataSize(std::int64_t id) {
+  auto row =
+      Query(database,
+            "SELECT count(*), coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) "
+            "FROM user_data WHERE account = ?",
+            id);
+  row.executeStep();
+  return {row.getColumn(0).getInt64(), row.getColumn(1).getInt64()};
 }
 
 void AccountStore::ClearUserData(std::int64_t id) {

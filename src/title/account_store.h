@@ -9,10 +9,16 @@
 
 namespace Title {
 
+struct StoredSize {
+  std::int64_t keys = 0;
+  std::int64_t bytes = 0; // of keys and values
+};
+
 /// The title's SQLite file.
 class AccountStore {
  public:
-  /// Opens or creates the file. A damaged or foreign one is not written to: the exception names it.
+  /// Opens or creates the file. A damaged, foreign or write-protected one is not written to: the exception
+  /// names it.
   explicit AccountStore(const std::string& path);
 
   /// Runs `work` as one transaction: on disk when this returns, undone if `work` throws.
@@ -26,6 +32,7 @@ class AccountStore {
   Texts UserData(std::int64_t id);
   void SetUserData(std::int64_t id, const std::string& key, const std::string& value);
   void RemoveUserData(std::int64_t id, const std::string& key);
+  StoredSize UserDataSize(std::int64_t id);
   void ClearUserData(std::int64_t id);
   std::vector<std::string> Tags(std::int64_t id);
 

@@ -12,6 +12,18 @@ namespace {
 
 constexpr std::size_t kMaxRequestBytes = 1 << 20;
 constexpr int kMaxRequestDepth = 16;
+// Members of all objects of one request together. The parser looks each one up among its siblings, so without
+// a bound a request of many small members would hold the title for seconds.
+constexpr int kMaxRequestMembers = 1000;
+
+/// What a player may keep as user data, in the manner of a hosted title. The game keeps one record,
+/// "SaveData", of a few kilobytes.
+struct UserDataLimits {
+  static constexpr std::size_t kKeysPerCall = 100; // set and removed together
+  static constexpr std::size_t kKeyBytes = 128;
+  static constexpr std::int64_t kKeysPerPlayer = 200;
+  static constexpr std::int64_t kBytesPerPlayer = 1 << 20; // keys and values
+};
 
 /// Each login call, with the member that carries its id.
 const Texts kLogins = {{"LoginWithAndroidDeviceID", "AndroidDeviceId"},
@@ -36,14 +48,21 @@ std::string IsoTime(double unixSeconds) {
 
 Json ToRecords(const Texts& texts) {
   Json records = Json::object();
-  for (const auto& [key, value] : texts) records[key] = {{"Value", value}};
+  // The keys of a map are distinct already, and a look-up of each among those before would take time that
+  // grows with the square of their number.
+  auto& members = records.get_ref<Json::object_t&>();
+  members.reserve(texts.size());
+  for (const auto& [key, value] : texts) members.Container::emplace_back(key, Json{{"Value", value}});
   return records;
 }
 
 Json ParseBody(const std::string& body) {
   Require(body.size() <= kMaxRequestBytes, Reason::InvalidParams, "The request is too large");
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+  int members = 0;
+  const auto limitDepth = [&members](int depth, Json::parse_event_t event, Json&) {
     Require(depth <= kMaxRequestDepth, Reason::InvalidParams, "The request is nested too deeply");
+    Require(event != Json::parse_event_t::key || ++members <= kMaxRequestMembers, Reason::InvalidParams,
+            "The request has too many members");
     return true;
   };
   Json parsed = Json::parse(body, limitDepth, false);
@@ -101,7 +120,7 @@ class LocalTitle::Service {
     if (call == "ExecuteCloudScript") return Execute(player, params, request.now);
     if (call == "GetCatalogItems") return Catalog(params);
     if (call == "GetUserInventory") return Inventory(store.Load(player));
-    if (call == "GetPlayerTags") return PlayerTags(params);
+    if (call == "GetPlayerTags") return PlayerTags(player, params);
     if (call == "GetUserData") return {{"Data", ToRecords(store.UserData(player))}};
     if (call == "GetUserReadOnlyData") return {{"Data", ToRecords(ReadOnlyRecords(store.Load(player)))}};
     if (call == "UpdateUserData") return UpdateUserData(player, params);
@@ -184,29 +203,40 @@ class LocalTitle::Service {
     return {{"Inventory", InventoryToJson(account, content)}, {"VirtualCurrency", account.balances}};
   }
 
-  Json PlayerTags(const Params& params) {
-    const std::string playerId = params.Text("PlayFabId");
-    std::int64_t id = 0;
-    std::from_chars(playerId.data(), playerId.data() + playerId.size(), id);
-    Require(std::to_string(id) == playerId, Reason::AccountNotFound, "Account not found");
-    std::vector<std::string> tags = store.Tags(id);
+  /// Tags may mark a player for the title's staff, so a player reads only their own.
+  Json PlayerTags(std::int64_t player, const Params& params) {
+    const std::string playerId = params.Has("PlayFabId") ? params.Text("PlayFabId") : std::to_string(player);
+    Require(playerId == std::to_string(player), Reason::NotAllowed, "Only the player's own tags can be read");
+    std::vector<std::string> tags = store.Tags(player);
     for (std::string& tag : tags) tag = params.Text("Namespace") + "." + tag;
     return {{"PlayFabId", playerId}, {"Tags", tags}};
   }
 
   Json UpdateUserData(std::int64_t player, const Params& params) {
-    if (params.Has("KeysToRemove")) {
-      for (const Json& key : params.Member("KeysToRemove", Json::value_t::array)) {
-        Require(key.is_string(), Reason::InvalidParams, "A key is not text");
-        store.RemoveUserData(player, key);
-      }
+    using Limits = UserDataLimits;
+    static const Json kNone = Json::object();
+    const Json& removed =
+        params.Has("KeysToRemove") ? params.Member("KeysToRemove", Json::value_t::array) : kNone;
+    const Json& data = params.Has("Data") ? params.Member("Data", Json::value_t::object) : kNone;
+    Require(removed.size() + data.size() <= Limits::kKeysPerCall, Reason::DataLimitExceeded,
+            "Too many keys in one call");
+    const StoredSize before = store.UserDataSize(player);
+    for (const Json& key : removed) {
+      Require(key.is_string(), Reason::InvalidParams, "A key is not text");
+      store.RemoveUserData(player, key);
     }
-    if (params.Has("Data")) {
-      for (const auto& [key, value] : params.Member("Data", Json::value_t::object).items()) {
-        Require(value.is_string(), Reason::InvalidParams, "A value is not text");
-        store.SetUserData(player, key, value);
-      }
+    for (const auto& [key, value] : data.items()) {
+      Require(!key.empty() && key.size() <= Limits::kKeyBytes, Reason::DataLimitExceeded,
+              "A key is empty or too long");
+      Require(value.is_string(), Reason::InvalidParams, "A value is not text");
+      store.SetUserData(player, key, value);
     }
+    // A player already over the limits may still shrink.
+    const StoredSize after = store.UserDataSize(player);
+    Require(after.keys <= std::max(before.keys, Limits::kKeysPerPlayer), Reason::DataLimitExceeded,
+            "The player keeps too many keys");
+    Require(after.bytes <= std::max(before.bytes, Limits::kBytesPerPlayer), Reason::DataLimitExceeded,
+            "The player keeps too much data");
     return Json::object();
   }
 

@@ -25,6 +25,8 @@ enum class Reason {
   StillLocked,
   PriceMismatch,
   InternalError,
+  NotAllowed,
+  DataLimitExceeded,
 };
 
 /// Thrown to turn a request down. Whatever the request had changed by then is dropped.

@@ -31,6 +31,51 @@ Episode ReadEpisode(const Json& row) {
   return episode;
 }
 
+/// Names the file and the key of a value that the title could not use safely.
+struct ContentFault : std::runtime_error {
+  ContentFault(const char* file, const std::string& key, const std::string& what)
+      : std::runtime_error(Describe(file, key, what)) {}
+  static std::string Describe(const char* file, const std::string& key, const std::string& what) {
+    return std::string("content/title/") + file + ".json: " + key + " " + what;
+  }
+};
+
+void RequireRange(const Range& range, const std::string& key) {
+  if (range[0] < 0 || range[0] > range[1]) {
+    throw ContentFault("rules", key,
+                       "must run from a least to a most of 0 or more, not [" + std::to_string(range[0]) +
+                           ", " + std::to_string(range[1]) + "]");
+  }
+}
+
+/// Drops are drawn from these, and a price or a cost below 0 would pay the player.
+void CheckAmounts(const TitleContent& content) {
+  const Rules& rules = content.rules;
+  long long tickets = 0;
+  for (const auto& [box, weight] : rules.dailyBoxWeights) {
+    if (weight < 0) throw ContentFault("rules", "dailyBoxWeights." + box, "is below 0");
+    tickets += weight;
+  }
+  if (tickets == 0) throw ContentFault("rules", "dailyBoxWeights", "gives no box");
+  for (const auto& [box, drops] : rules.boxes) {
+    const std::string key = "boxes." + box + ".";
+    RequireRange(drops.coins, key + "coins");
+    RequireRange(drops.gems, key + "gems");
+    RequireRange(drops.weaponTokens, key + "weaponTokens");
+    RequireRange(drops.heroTokens, key + "heroTokens");
+  }
+  for (const Product& product : content.catalog) {
+    for (const auto& [currency, price] : product.prices) {
+      if (price < 0)
+        throw ContentFault("catalog", product.id + ".VirtualCurrencyPrices." + currency, "is below 0");
+    }
+  }
+  for (std::size_t rank = 0; rank < content.ranks.size(); ++rank) {
+    if (content.ranks[rank].certs < 0 || content.ranks[rank].sc < 0)
+      throw ContentFault("title_data", "data.upgradeRanks[" + std::to_string(rank) + "]", "costs below 0");
+  }
+}
+
 void CheckReferences(const TitleContent& content) {
   const Rules& rules = content.rules;
   std::vector<std::string> items = rules.newAccount.items;
@@ -69,6 +114,7 @@ TitleContent::TitleContent(const ContentReader& read) : rules(nlohmann::json::pa
   for (const auto& [key, value] : published.at("data").items()) titleData[key] = value.dump();
   for (const Json& row : published.at("data").at("upgradeRanks"))
     ranks.push_back({row.at("certs"), row.at("sc")});
+  CheckAmounts(*this);
   CheckReferences(*this);
 }
 

@@ -1,9 +1,11 @@
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
 #include <thread>
 
+#include "engine/device/preferences.h"
 #include "title_fixture.h"
 
 namespace Title {
@@ -91,9 +93,15 @@ TEST_F(TitleTest, ADamagedDatabaseIsNamedAndLeftUntouched) {
     Client(title, "me").Win("meadow_m01");
   }
   const std::string sound = ReadFile(database);
+  const std::string preferences = folder / "preferences.db";
+  Engine::Preferences::Open(preferences);
+  Engine::Preferences::Close();
   const std::string damaged[] = {"This is no database, but it may be somebody's notes.",
                                  sound.substr(0, sound.size() / 2),
-                                 std::string(sound).replace(4096 * 3, 4096, 4096, '\xff')};
+                                 std::string(sound).replace(4096 * 3, 4096, 4096, '\xff'),
+                                 "",
+                                 "S",
+                                 ReadFile(preferences)};
   for (const std::string& bytes : damaged) {
     std::ofstream(database, std::ios::binary) << bytes;
     try {
@@ -104,6 +112,28 @@ TEST_F(TitleTest, ADamagedDatabaseIsNamedAndLeftUntouched) {
     }
     EXPECT_TRUE(ReadFile(database) == bytes);
   }
+}
+
+TEST_F(TitleTest, AWriteProtectedDatabaseIsNamedAndLeftUntouched) {
+  { LocalTitle(database, ShippedContent, 1); }
+  const std::string sound = ReadFile(database);
+  std::filesystem::permissions(database, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  // Nothing is write-protected from the superuser, so the title is opened by a nobody.
+  const auto open = [&] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+    try {
+      LocalTitle title(database, ShippedContent, 1);
+    } catch (const std::runtime_error& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      std::_Exit(1);
+    }
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(open(), testing::ExitedWithCode(1), database + ".*read-only");
+  EXPECT_TRUE(ReadFile(database) == sound);
 }
 
 } // namespace

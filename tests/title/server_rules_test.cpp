@@ -30,6 +30,12 @@ TEST_F(TitleTest, DishonestRequestsAreRefusedAndChangeNothing) {
   const auto raw = [&](const std::string& body) {
     return json::parse(title.Answer({"UpdateUserData", body, me.ticket, me.now}).body);
   };
+  const auto keys = [](int count, std::size_t length = 8) {
+    json data = json::object();
+    for (int key = 0; key < count; ++key)
+      data[std::string(length - 5, 'k') + std::to_string(10000 + key)] = "v";
+    return json{{"Data", data}}.dump();
+  };
 
   const std::pair<const char*, std::function<json()>> requests[] = {
       {"no ticket", [&] { return asStranger(""); }},
@@ -69,6 +75,14 @@ TEST_F(TitleTest, DishonestRequestsAreRefusedAndChangeNothing) {
       {"half-valid data", [&] { return raw(R"({"Data":{"a":"kept?","b":2}})"); }},
       {"not JSON", [&] { return raw("{"); }},
       {"endless nesting", [&] { return raw(R"({"Data":)" + std::string(200'000, '[')); }},
+      {"a thousand members", [&] { return raw(keys(1000)); }},
+      {"more keys than one call may set", [&] { return raw(keys(101)); }},
+      {"a key too long", [&] { return raw(keys(1, 129)); }},
+      {"an empty key", [&] { return raw(R"({"Data":{"":"v"}})"); }},
+      {"another player's tags",
+       [&] {
+         return me.Call("GetPlayerTags", {{"PlayFabId", other.id}, {"Namespace", "title.T"}});
+       }},
   };
   const json before = {me.Everything(), other.Everything()};
   for (const auto& [name, request] : requests) {
@@ -81,6 +95,73 @@ TEST_F(TitleTest, DishonestRequestsAreRefusedAndChangeNothing) {
   const int gems = me.Balance("HC");
   const int granted = me.Open(epic, true, 1'000'000)["Data"]["VirtualCurrency"]["HC"];
   EXPECT_EQ(me.Balance("HC"), gems - 2 + granted) << "the title charges its own price";
+}
+
+TEST_F(TitleTest, APlayerKeepsNoMoreUserDataThanAHostedTitleWouldAllow) {
+  LocalTitle title(database, ShippedContent, 1);
+  Client me(title, "me");
+  const auto store = [&](int first, int count, std::size_t valueBytes) {
+    json data = json::object();
+    for (int key = first; key < first + count; ++key)
+      data["key" + std::to_string(key)] = std::string(valueBytes, 'v');
+    return me.Call("UpdateUserData", {{"Data", data}})["code"];
+  };
+  const std::tuple<const char*, int, int, std::size_t, int> steps[] = {
+      {"a full call", 0, 100, 10, 200},
+      {"the second, to the most keys", 100, 100, 10, 200},
+      {"one key too many", 200, 1, 10, 400},
+      {"new values for kept keys", 0, 3, 300'000, 200},
+      {"past the most bytes", 3, 1, 300'000, 400},
+  };
+  for (const auto& [name, first, count, valueBytes, code] : steps) {
+    const json before = me.Call("GetUserData");
+    EXPECT_EQ(store(first, count, valueBytes), code) << name;
+    if (code != 200) {
+      EXPECT_EQ(me.Call("GetUserData"), before) << name;
+    }
+  }
+  EXPECT_EQ(me.Call("UpdateUserData", {{"KeysToRemove", {"key0", "key1"}}})["code"], 200) << "it may shrink";
+}
+
+TEST_F(TitleTest, ContentThatWouldGiveCoinsAwayIsRefusedWithItsFileAndKey) {
+  const std::tuple<const char*, std::function<void(json&)>, const char*> cases[] = {
+      {"rules", [](json& rules) { rules["dailyBoxWeights"] = json::object(); },
+       "rules.json: dailyBoxWeights"},
+      {"rules",
+       [](json& rules) {
+         rules["dailyBoxWeights"] = {{"box_rare", 0}};
+       },
+       "rules.json: dailyBoxWeights"},
+      {"rules", [](json& rules) { rules["dailyBoxWeights"]["box_rare"] = -3; },
+       "rules.json: dailyBoxWeights.box_rare"},
+      {"rules",
+       [](json& rules) {
+         rules["boxes"]["box_rare"]["coins"] = {150, 90};
+       },
+       "rules.json: boxes.box_rare.coins"},
+      {"rules",
+       [](json& rules) {
+         rules["boxes"]["box_epic"]["gems"] = {-6, 4};
+       },
+       "rules.json: boxes.box_epic.gems"},
+      {"catalog", [](json& catalog) { catalog[3]["VirtualCurrencyPrices"]["SC"] = -500; },
+       ".VirtualCurrencyPrices.SC"},
+      {"title_data", [](json& published) { published["data"]["upgradeRanks"][1]["sc"] = -1; },
+       "title_data.json: data.upgradeRanks[1]"},
+  };
+  for (const auto& [file, spoil, complaint] : cases) {
+    json content = json::parse(ShippedContent(file));
+    spoil(content);
+    const auto read = [&, file = std::string(file)](const std::string& name) {
+      return name == file ? content.dump() : ShippedContent(name);
+    };
+    try {
+      LocalTitle title(database, read, 1);
+      ADD_FAILURE() << "took " << complaint;
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(complaint), std::string::npos) << error.what();
+    }
+  }
 }
 
 TEST_F(TitleTest, ReportedNumbersAreBounded) {

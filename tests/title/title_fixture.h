@@ -25,9 +25,10 @@ inline std::string ShippedContent(const std::string& name) {
 class Client {
  public:
   Client(LocalTitle& title, const std::string& device) : title(title) {
-    ticket = Call(
-        "LoginWithAndroidDeviceID",
-        {{"TitleId", "T"}, {"AndroidDeviceId", device}, {"CreateAccount", true}})["data"]["SessionTicket"];
+    const json login = Call("LoginWithAndroidDeviceID",
+                            {{"TitleId", "T"}, {"AndroidDeviceId", device}, {"CreateAccount", true}})["data"];
+    ticket = login["SessionTicket"];
+    id = login["PlayFabId"];
   }
 
   json Call(const std::string& name, const json& body = json::object()) {
@@ -68,6 +69,7 @@ class Client {
 
   LocalTitle& title;
   std::string ticket;
+  std::string id;
   double now = 1'800'000'000;
 };
 
