@@ -26,6 +26,11 @@ Settings ReadSettings(const LaunchOptions& launch) {
   const std::optional<Value> json = ParseJson(*text);
   if (!json || !json->IsMap())
     throw FatalError(fmt::format("the settings file {} is not a JSON object", path));
+  // Text elsewhere may be written as a number, but no title has an id that is empty or is not text.
+  if (const Value* titleId = json->Find("titleId");
+      titleId && (!titleId->IsString() || titleId->AsString().empty()))
+    throw FatalError(
+        fmt::format("the settings file {} is wrong: titleId: expected text that is not empty", path));
   try {
     return Authored::ReadAs<Settings>(*json);
   } catch (const ContentError& error) {

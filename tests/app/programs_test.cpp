@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
@@ -20,9 +21,11 @@ class Programs : public testing::Test {
     std::string output;
   };
 
-  Outcome Run(const std::string& command) const {
-    const std::string line = "cd " + folder.Path() + " && rm -rf ./* && build=" + Resources::PathOf("..") +
-                             " && export XDG_DATA_HOME=$PWD && (" + command + ") >.output 2>&1";
+  /// Runs in what the last run left when not `fresh`.
+  Outcome Run(const std::string& command, bool fresh = true) const {
+    const std::string line = "cd " + folder.Path() + (fresh ? " && rm -rf ./*" : "") +
+                             " && build=" + Resources::PathOf("..") + " && export XDG_DATA_HOME=$PWD && (" +
+                             command + ") >.output 2>&1";
     const int status = std::system(line.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::Read(folder.Path() + "/.output").value()};
   }
@@ -40,6 +43,8 @@ TEST_F(Programs, BadInputGivesOnePlainLineAndAFailingStatus) {
       {R"(echo '{"mail":{"port":"x"}}' >s.json; $build/ferrowin --settings s.json)", 1,
        "mail: port: expected a whole number"},
       {"touch file; $build/ferrowin --data-dir file/data", 1, "file/data can't be written"},
+      {R"(echo '{"titleId":""}' >s.json; $build/ferrowin --settings s.json)", 1, "titleId"},
+      {R"(echo '{"titleId":7}' >s.json; $build/ferrowin --settings s.json)", 1, "titleId"},
       {"yes | head -999 >preferences.db; $build/ferrowin --data-dir .", 1, "preferences.db can't be used"},
       {"SDL_VIDEODRIVER=dummy $build/ferrowin", 1, "GL"},
       {copy + "rm content/meadow.bundle && ./ferrowin-drive - </dev/null", 1, "meadow.bundle is missing"},
@@ -54,6 +59,48 @@ TEST_F(Programs, BadInputGivesOnePlainLineAndAFailingStatus) {
     EXPECT_EQ(outcome.status, status) << command;
     EXPECT_THAT(outcome.output, HasSubstr(complaint)) << command;
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+  }
+}
+
+TEST_F(Programs, ADamagedOrMisplacedFileIsNamedAndKeptAndNeverTakenForANewPlayer) {
+  ASSERT_EQ(Run("echo 'wait 10' | $build/ferrowin-drive --data-dir . - 2>/dev/null").status, 0);
+  const std::string title = folder.Path() + "/title.db", preferences = folder.Path() + "/preferences.db";
+  const std::string played[] = {Files::Read(title).value(), Files::Read(preferences).value()};
+  ASSERT_FALSE(played[0].empty() || played[1].empty()) << "a first start makes both";
+  std::string flipped = played[1];
+  const auto id = std::ranges::search(flipped, std::string(32, '\0'), [](char found, char) {
+                    return std::isxdigit(static_cast<unsigned char>(found)) != 0;
+                  }).begin();
+  ASSERT_NE(id, flipped.end());
+  id[5] = id[5] == '0' ? '1' : '0';
+
+  // The game as a nobody, since nothing is write-protected from the superuser.
+  const std::string nobody =
+      "$(test $(id -u) = 0 && echo setpriv --reuid=65534 --regid=65534 --keep-groups) ";
+  const std::tuple<const char*, std::string, std::string, std::string, std::string> cases[] = {
+      {"an empty title.db", "", played[1], "title.db", ""},
+      {"a title.db of one byte", "S", played[1], "title.db", ""},
+      {"an empty preferences.db", played[0], "", "preferences.db", ""},
+      {"a truncated preferences.db", played[0], played[1].substr(0, 4096), "preferences.db", ""},
+      {"a flipped byte in the device id", played[0], flipped, "preferences.db", ""},
+      {"a title.db for preferences.db", played[0], played[0], "preferences.db", ""},
+      {"a preferences.db for title.db", played[1], played[1], "title.db", ""},
+      {"a write-protected title.db", played[0], played[1], "title.db read-only",
+       "chmod 444 title.db && chmod 777 . preferences.db && " + nobody},
+  };
+  for (const auto& [name, titleBytes, preferencesBytes, complaint, prepare] : cases) {
+    ASSERT_TRUE(Files::Replace(title, titleBytes) && Files::Replace(preferences, preferencesBytes));
+    const Outcome outcome =
+        Run(prepare +
+                "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none $build/ferrowin "
+                "--data-dir . 2>.log; status=$?; grep -v '^[0-9:.]* info ' .log; exit $status",
+            false);
+    EXPECT_EQ(outcome.status, 1) << name;
+    EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << name << ": " << outcome.output;
+    std::istringstream words(complaint);
+    for (std::string word; words >> word;) EXPECT_THAT(outcome.output, HasSubstr(word)) << name;
+    EXPECT_TRUE(Files::Read(title) == titleBytes && Files::Read(preferences) == preferencesBytes) << name;
+    std::filesystem::permissions(title, std::filesystem::perms::owner_all);
   }
 }
 

@@ -3,17 +3,24 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
 
 #include "engine/base/fatal_error.h"
+#include "engine/base/hash.h"
 #include "engine/base/log.h"
 
 namespace Engine::Preferences {
 namespace {
 
 constexpr const char* kDeviceIdKey = "deviceId";
+// Kept beside the id, so that a changed id is taken for damage and not for a new player. Files made before
+// it have none, and are given one.
+constexpr const char* kDeviceIdCheckKey = "deviceIdCheck";
+constexpr std::size_t kDeviceIdDigits = 32;
 constexpr int kBusyMilliseconds = 2000;
 
 std::optional<SQLite::Database> database;
@@ -42,21 +49,77 @@ std::string NewDeviceId() {
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
+std::string CheckOf(const std::string& deviceId) { return fmt::format("{:016x}", HashBytes(deviceId)); }
+
+/// SQLite takes a file of fewer bytes than its header for an empty database, and would start it afresh.
+bool HasDatabaseHeader(const std::string& path) {
+  static constexpr char kHeader[] = "SQLite format 3";
+  char found[sizeof kHeader] = {};
+  std::ifstream(path, std::ios::binary).read(found, sizeof found);
+  return std::string_view(found, sizeof found) == std::string_view(kHeader, sizeof kHeader);
+}
+
+void ReadValues() {
+  for (SQLite::Statement rows(*database, "SELECT key, value FROM preference"); rows.executeStep();) {
+    values[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+  }
+}
+
+void Create() {
+  const std::string deviceId = NewDeviceId();
+  SQLite::Transaction whole(*database);
+  Execute("CREATE TABLE preference (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+  Execute("INSERT INTO preference VALUES (?, ?), (?, ?)", kDeviceIdKey, deviceId, kDeviceIdCheckKey,
+          CheckOf(deviceId));
+  whole.commit();
+  ReadValues();
+}
+
+/// Why a file that is there can't be trusted with the account's id, or nothing. Nothing is written before
+/// it has passed.
+std::optional<std::string> FindDamage() {
+  if (database->execAndGet("PRAGMA quick_check").getString() != "ok") return "it is damaged";
+  SQLite::Statement tables(*database, "SELECT group_concat(name) FROM sqlite_master");
+  if (!tables.executeStep() || tables.getColumn(0).getString() != "preference")
+    return "it is not a preferences database";
+  ReadValues();
+  const std::string& deviceId = values[kDeviceIdKey];
+  if (deviceId.size() != kDeviceIdDigits || deviceId.find_first_not_of("0123456789abcdef") != deviceId.npos)
+    return "the device id in it is damaged";
+  if (!values.contains(kDeviceIdCheckKey)) {
+    values[kDeviceIdCheckKey] = CheckOf(deviceId);
+    Execute("INSERT INTO preference VALUES (?, ?)", kDeviceIdCheckKey, values[kDeviceIdCheckKey]);
+  }
+  if (values[kDeviceIdCheckKey] != CheckOf(deviceId)) return "the device id in it is damaged";
+  return std::nullopt;
+}
+
 } // namespace
 
 void Open(const std::string& path) {
+  std::optional<std::string> damage;
   try {
-    database.emplace(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
-    Execute(
-        "CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
-    Execute("INSERT OR IGNORE INTO preference VALUES (?, ?)", kDeviceIdKey, NewDeviceId());
-    for (SQLite::Statement rows(*database, "SELECT key, value FROM preference"); rows.executeStep();) {
-      values[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(path, ignored);
+    if (existed && !HasDatabaseHeader(path)) {
+      damage = "it is not a preferences database";
+    } else {
+      database.emplace(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+      if (existed)
+        damage = FindDamage();
+      else
+        Create();
     }
   } catch (const SQLite::Exception& error) {
-    Close();
-    throw FatalError(fmt::format("the preferences file {} can't be used: {}", path, error.what()));
+    damage = error.what();
   }
+  if (!damage) return;
+  Close();
+  throw FatalError(
+      fmt::format("the preferences file {} can't be used: {}. It holds the id that finds the account, so it "
+                  "was left as it "
+                  "is; restore it, or move it away to start a new account.",
+                  path, *damage));
 }
 
 void Close() {
