@@ -52,6 +52,10 @@ constexpr float kAutoSaveSeconds = 10;
 constexpr int kRefetchSeconds = 5;
 constexpr float kDataPatienceSeconds = 30;
 constexpr std::string_view kDataOverdue = "data overdue";
+constexpr std::string_view kRetry = "retry";
+// After each failure in a row start-up waits twice as long before it tries again, up to the most.
+constexpr float kFirstRetrySeconds = 2;
+constexpr float kLongestRetrySeconds = 30;
 constexpr const char* kElementPool = "Test";
 
 /// Builds a `Service` and registers it as a `Key`.
@@ -89,18 +93,26 @@ void GameInitializer::OnStart() {
   const PlayFabEnvironment environment{.Environment = PlayFabEnv::Production,
                                        .TitleId = Settings::Current().titleId};
   _eventManager->Connect(BackendEvents::OnDataLoaded, this, HANDLER(GameInitializer::InitializeGame));
-  Provide<PlayFabBackend>(environment, *_eventManager, ConnectToTitle(Settings::Current()))
-      .Authenticate({this, &GameInitializer::OnLoginFinished});
+  _eventManager->Connect(BackendEvents::OnStartUpDataFailed, this, HANDLER(GameInitializer::OnStartUpFailed));
+  _eventManager->Connect<OnStartUpRetryRequest>(this, HANDLER(GameInitializer::TryAgain));
+  Provide<PlayFabBackend>(environment, *_eventManager, ConnectToTitle(Settings::Current()));
+  LogIn();
+}
+
+void GameInitializer::LogIn() {
+  _loggingIn = true;
+  RequireService<PlayFabBackend>().Authenticate({this, &GameInitializer::OnLoginFinished});
 }
 
 void GameInitializer::OnLoginFinished(const PlayFabResponse<LoginResult>& login) {
+  _loggingIn = false;
   if (!login.Success) {
     Log::Error("{}  - {}", login.Error->HttpCode, login.Error->HttpStatus);
-    return ReportNoConnection();
+    return OnStartUpFailed();
   }
   if (!RequireService<PlayFabBackend>().Initialized)
     CallLater(
-        kDataPatienceSeconds, [this] { ReportNoConnection(); }, kDataOverdue);
+        kDataPatienceSeconds, [this] { OnStartUpFailed(); }, kDataOverdue);
 
   MakePersistent("BackendAutoSave").AddComponent<BackendAutoSave>().Initialize(kAutoSaveSeconds);
   RegisterRules(RequireService<PlayFabBackend>());
@@ -141,10 +153,40 @@ void GameInitializer::FetchInventory() {
   backend.GetUserInventory();
 }
 
+void GameInitializer::OnStartUpFailed() {
+  ReportNoConnection();
+  // An outdated build has passed the gate and waits on the store's dialog.
+  if (RequireService<PlayFabBackend>().Initialized) return;
+  _eventManager->Send(Ferrowin::OnStartUpFailed{});
+  const float delay =
+      std::min(kLongestRetrySeconds, kFirstRetrySeconds * float(1 << std::min(_failures++, 8)));
+  CancelCalls(kRetry);
+  CallLater(
+      delay, [this] { TryAgain(); }, kRetry);
+}
+
+/// A reply that is only late may still come, and the second one does no harm; a second login would.
+void GameInitializer::TryAgain() {
+  CancelCalls(kRetry);
+  ReportProgress(0.1f, "Connecting to server");
+  PlayFabBackend& backend = RequireService<PlayFabBackend>();
+  if (!backend.IsAuthenticated) {
+    if (!_loggingIn) LogIn();
+    return;
+  }
+  CancelCalls(kDataOverdue);
+  CallLater(
+      kDataPatienceSeconds, [this] { OnStartUpFailed(); }, kDataOverdue);
+  backend.RequestMissingData();
+}
+
 void GameInitializer::InitializeGame() { StartRoutine(InitializeGameDeferred()); }
 
 Routine GameInitializer::InitializeGameDeferred() {
   CancelCalls(kDataOverdue);
+  CancelCalls(kRetry);
+  _eventManager->Disconnect(BackendEvents::OnStartUpDataFailed, this, HANDLER(GameInitializer::OnStartUpFailed));
+  _eventManager->Disconnect<OnStartUpRetryRequest>(this, HANDLER(GameInitializer::TryAgain));
   ReportProgress(0.2f, "Initializing Game");
   ISaveSystem& saveSystem = RequireService<ISaveSystem>();
   _eventManager->Disconnect(BackendEvents::OnDataLoaded, this, HANDLER(GameInitializer::InitializeGame));

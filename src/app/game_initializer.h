@@ -42,7 +42,10 @@ class GameInitializer : public Component {
   void OnCreate() override;
   void OnStart() override;
 
+  void LogIn();
   void OnLoginFinished(const PlayFabResponse<LoginResult>& login);
+  void OnStartUpFailed();
+  void TryAgain();
   void RegisterRules(PlayFabBackend& backend);
   Routine UpdateLoadingProgress(int fetchInventoryWaitTime);
   void FetchInventory();
@@ -88,6 +91,8 @@ class GameInitializer : public Component {
            timeConfig, fwGameConfig, weaponsConfig, skinsConfig, playerConfig, powerupConfig)
 
   IEventManager* _eventManager = nullptr;
+  bool _loggingIn = false;
+  int _failures = 0; // in a row, since start-up began
   Ref<LevelManager> levelManager;
   std::unique_ptr<CalloutGenerator> calloutGenerator;
   std::unique_ptr<GenericGameManager> genericGameManager;

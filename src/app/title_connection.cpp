@@ -28,14 +28,16 @@ class LocalTransport : public ITitleTransport {
     }
   }
 
-  void Send(TitleCall call, Owner owner, Answer answer) override {
-    if (!title)
-      return Background::Defer(owner, [answer, envelope = Unreachable(failure)] { answer(envelope); });
+  void Exchange(TitleCall call, Owner owner, Read read, Done done) override {
+    if (!title) {
+      return Background::Defer(owner, [read, done, envelope = Unreachable(failure)] {
+        read(envelope);
+        done();
+      });
+    }
     const Title::Request request{call.name, call.json, call.ticket, double(Time::UnixMicroseconds()) / 1e6};
-    const auto envelope = std::make_shared<std::string>();
     Background::Run(
-        Background::Lane::Backend, owner, [=, title = title] { *envelope = title->Answer(request).body; },
-        [=] { answer(*envelope); });
+        Background::Lane::Backend, owner, [=, title = title] { read(title->Answer(request).body); }, done);
   }
 
  private:

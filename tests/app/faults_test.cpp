@@ -118,6 +118,62 @@ TEST_F(Faults, AHostedTitleThatFailsInMidCampaignCostsOnlyTheResultInHand) {
   driver.reset(); // it saves as it quits, so it goes before the title
 }
 
+class StartUp : public Faults {
+ protected:
+  ~StartUp() override { driver.reset(); } // it saves as it quits, so it goes before the title
+
+  void UseHostedTitle() {
+    title.emplace(folder.Path() + "/hosted.db");
+    Files::Replace(folder.Path() + "/settings.json",
+                   fmt::format(R"({{"backend": {{"url": "{}"}}}})", title->Url()));
+  }
+  static bool SaysNotLoaded() {
+    return SceneTest::Find<Label>("Status").text.find("could not be loaded") != std::string::npos;
+  }
+
+  std::optional<HostedTitle> title;
+};
+
+/// The call whose reply fails. The backend's tests show the same of the local title.
+class AStartUpCall : public StartUp, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Fails, AStartUpCall,
+                         testing::Values("LoginWithAndroidDeviceID", "GetCatalogItems", "GetUserInventory"),
+                         [](auto& row) { return std::string(row.param); });
+
+TEST_P(AStartUpCall, IsTriedAgainByItselfEachTimeLater) {
+  ExpectError("");
+  UseHostedTitle();
+  title->Spoil(GetParam(), HostedTitle::Fault::Failed, 3);
+  Do("until buttons TryAgain");
+  EXPECT_TRUE(SaysNotLoaded());
+
+  // Each wait is twice the last: about 2, then 4 seconds.
+  std::vector<double> attempts = {Time::Now()};
+  for (int seen = title->Answered(GetParam()); attempts.size() < 3 && Time::Now() < attempts[0] + 20;
+       Do("wait 0.05")) {
+    if (title->Answered(GetParam()) > seen) attempts.push_back(Time::Now()), ++seen;
+  }
+  ASSERT_EQ(attempts.size(), 3u);
+  EXPECT_NEAR(attempts[1] - attempts[0], 2, 0.5);
+  EXPECT_NEAR(attempts[2] - attempts[1], 4, 0.5);
+  Do("until mission 0 20");
+  EXPECT_FALSE(Shows("TryAgain"));
+}
+
+TEST_F(StartUp, TryAgainAsksAtOnce) {
+  UseHostedTitle();
+  title->fault = HostedTitle::Fault::Failed;
+  ExpectError("");
+  Do("until buttons TryAgain");
+  const int asked = title->Answered("LoginWithAndroidDeviceID");
+  Do("tap TryAgain; wait 0.2");
+  EXPECT_EQ(title->Answered("LoginWithAndroidDeviceID"), asked + 1);
+  Do("until buttons TryAgain");
+  title->fault = HostedTitle::Fault::None;
+  Do("tap TryAgain; until mission 0 10");
+}
+
 TEST_F(Faults, AResizeLostFocusAndAStallInMidAimLeaveTheGamePlayable) {
   Do("begin; aim 135");
   Application& application = driver->Game();

@@ -13,10 +13,13 @@
 
 namespace Ferrowin {
 
-void WatchedTransport::Send(TitleCall call, Owner owner, Answer answer) {
+void WatchedTransport::Exchange(TitleCall call, Owner owner, Read read, Done done) {
   calls.push_back(call);
-  if (!forged.contains(call.name)) return title->Send(call, owner, answer);
-  Background::Defer(owner, [answer, envelope = forged[call.name]] { answer(envelope); });
+  if (!forged.contains(call.name)) return title->Exchange(call, owner, read, done);
+  Background::Defer(owner, [read, done, envelope = forged[call.name]] {
+    read(envelope);
+    done();
+  });
 }
 
 int WatchedTransport::Count(const std::string& name) const {

@@ -12,7 +12,7 @@ namespace Ferrowin {
 
 /// Passes calls on to a title, keeps them, and can answer in its place.
 struct WatchedTransport : ITitleTransport {
-  void Send(TitleCall call, Owner owner, Answer answer) override;
+  void Exchange(TitleCall call, Owner owner, Read read, Done done) override;
   int Count(const std::string& name) const;
 
   std::shared_ptr<ITitleTransport> title;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "engine/base/files.h"
 #include "engine/timing/time.h"
@@ -9,10 +12,19 @@
 
 namespace Ferrowin {
 
-/// The local title behind HTTP.
+/// The local title behind HTTP, and a proxy in front of it that can spoil replies.
 class HostedTitle {
  public:
-  enum class Fault { None, Rubbish, ErrorPage, HangsUp };
+  /// What the proxy does to a reply. `None` passes the title's own.
+  enum class Fault {
+    None,
+    Rubbish,   ///< bytes that are no JSON
+    ErrorPage, ///< a proxy's page, not the title's
+    HangsUp,   ///< the connection ends before the reply
+    Failed,    ///< the title's own error 500; nothing is done
+    Huge,      ///< the title's reply, padded to `hugeBytes`
+    Late,      ///< the title's reply, after `lateSeconds`
+  };
 
   explicit HostedTitle(const std::string& databasePath,
                        std::string (*readContent)(const std::string&) = ReadShipped)
@@ -23,15 +35,41 @@ class HostedTitle {
 
   std::string Url() const { return running->Url(); }
 
+  /// The next `times` calls of that name get `spoilt` in place of `fault`.
+  void Spoil(const std::string& call, Fault spoilt, int times = 1) {
+    const std::scoped_lock lock(mutex);
+    spoiled[call] = {spoilt, times};
+  }
+  /// Calls answered, of every kind.
+  int Answered(const std::string& call) {
+    const std::scoped_lock lock(mutex);
+    return answered[call];
+  }
+
+  /// For every call not spoilt by name.
   std::atomic<Fault> fault = Fault::None;
+  std::atomic<std::size_t> hugeBytes = 16 << 20;
+  std::atomic<double> lateSeconds = 20;
 
  private:
   static std::string ReadShipped(const std::string& name) {
     return Engine::Files::Read(SOURCE_FOLDER "/content/title/" + name + ".json").value();
   }
 
+  Fault FaultFor(const std::string& call) {
+    const std::scoped_lock lock(mutex);
+    ++answered[call];
+    const auto found = spoiled.find(call);
+    if (found == spoiled.end()) return fault;
+    const Fault spoilt = found->second.first;
+    if (--found->second.second == 0) spoiled.erase(found);
+    return spoilt;
+  }
+
   void Answer(const httplib::Request& request, httplib::Response& response) {
-    switch (fault) {
+    const std::string call = request.matches[1];
+    const Fault now = FaultFor(call);
+    switch (now) {
       case Fault::Rubbish:
         return response.set_content("{\"code\": 200, \xff\xfe", "application/json");
       case Fault::ErrorPage:
@@ -39,17 +77,35 @@ class HostedTitle {
         return response.set_content("<h1>Bad Gateway</h1>", "text/html");
       case Fault::HangsUp:
         return response.set_content_provider(100, "application/json", [](auto&&...) { return false; });
+      case Fault::Failed:
+        response.status = 500;
+        return response.set_content(
+            R"({"code": 500, "status": "InternalServerError", "error": "InternalError", "errorMessage": "Down"})",
+            "application/json");
+      case Fault::Late:
+        std::this_thread::sleep_for(std::chrono::duration<double>(lateSeconds.load()));
+        break;
       case Fault::None:
+      case Fault::Huge:
         break;
     }
-    const Title::Reply reply =
-        title.Answer({request.matches[1], request.body, request.get_header_value("X-Authorization"),
-                      double(Engine::Time::UnixMicroseconds()) / 1e6});
+    const Title::Reply reply = title.Answer({call, request.body, request.get_header_value("X-Authorization"),
+                                             double(Engine::Time::UnixMicroseconds()) / 1e6});
     response.status = reply.status;
-    response.set_content(reply.body, "application/json");
+    std::string body = reply.body;
+    // A member that no reader knows, so that the reply stays valid however large it grows.
+    if (now == Fault::Huge && body.ends_with('}')) {
+      body.pop_back();
+      body +=
+          R"(, "padding": ")" + std::string(hugeBytes - std::min(hugeBytes.load(), body.size()), 'x') + "\"}";
+    }
+    response.set_content(body, "application/json");
   }
 
   Title::LocalTitle title;
+  std::mutex mutex;
+  std::map<std::string, std::pair<Fault, int>> spoiled;
+  std::map<std::string, int> answered;
   httplib::Server server;
   std::optional<Engine::LoopbackServer> running;
 };

@@ -7,9 +7,10 @@
 
 namespace Ferrowin {
 
-/// A cache of the backend client has changed. `OnDataLoaded` is sent once, when the game may start.
+/// A cache of the backend client has changed. `OnDataLoaded` is sent once, when the game may start;
+/// `OnStartUpDataFailed` each time a reply that it waits for fails.
 BOOST_DEFINE_ENUM_CLASS(BackendEvents, OnCatalogUpdated, OnInventoryUpdated, OnPlayerTagsUpdated,
-                        OnCharacterUpdated, OnDataLoaded)
+                        OnCharacterUpdated, OnDataLoaded, OnStartUpDataFailed)
 
 struct OnAuthentication {
   bool Success = false;

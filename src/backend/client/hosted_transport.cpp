@@ -21,17 +21,19 @@ HostedTransport::HostedTransport(std::string url, double timeoutSeconds)
   while (this->url.ends_with('/')) this->url.pop_back();
 }
 
-void HostedTransport::Send(TitleCall call, Owner owner, Answer answer) {
+void HostedTransport::Exchange(TitleCall call, Owner owner, Read read, Done done) {
   const auto request = std::make_shared<HttpRequest>(url + "/Client/" + call.name, HttpMethod::Post);
   request->headers.emplace_back("Content-Type", "application/json");
   if (!call.ticket.empty()) request->headers.emplace_back("X-Authorization", call.ticket);
   request->body = std::move(call.json);
   request->timeoutSeconds = timeoutSeconds;
-  request->callbacks.push_back([answer](const HttpRequest& sent, const HttpResponse* response) {
-    if (!response) return answer(Unreachable(sent.Error()));
-    answer(IsFromTitle(*response) ? response->data
-                                  : Unreachable("HTTP status " + std::to_string(response->statusCode)));
-  });
+  request->maxResponseBytes = kMaxReplyBytes;
+  request->digest = [read](const HttpRequest& sent, const HttpResponse* response) {
+    if (!response) return read(Unreachable(sent.Error()));
+    read(IsFromTitle(*response) ? response->data
+                                : Unreachable("HTTP status " + std::to_string(response->statusCode)));
+  };
+  request->callbacks.push_back([done](const HttpRequest&, const HttpResponse*) { done(); });
   request->Send(owner, Background::Lane::Backend);
 }
 

@@ -4,12 +4,17 @@
 
 namespace Ferrowin {
 
-/// Posts each call to `<url>/Client/<call>`.
+/// Posts each call to `<url>/Client/<call>`. A reply larger than `kMaxReplyBytes` is a failed call.
 class HostedTransport : public ITitleTransport {
  public:
+  // The largest honest reply is the login's, with the player's user data (the title keeps at most 1 MB),
+  // the inventory and the title data: under 2 MB. A reply several times that is no honest one, and reading
+  // it would cost the game many times its size in memory.
+  static constexpr std::size_t kMaxReplyBytes = 8 << 20;
+
   explicit HostedTransport(std::string url, double timeoutSeconds = 15);
 
-  void Send(TitleCall call, Owner owner, Answer answer) override;
+  void Exchange(TitleCall call, Owner owner, Read read, Done done) override;
 
  private:
   std::string url;

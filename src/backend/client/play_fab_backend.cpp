@@ -116,7 +116,8 @@ bool PlayFabBackend::CheckClientVersion() {
 
 template <class Result>
 void PlayFabBackend::Call(const char* name, const Value::Map& request, ResponseHandler<Result> callback,
-                          std::function<void(const Result&)> store, std::function<void()> afterwards) {
+                          std::function<void(const Result&)> store, std::function<void()> afterwards,
+                          std::function<void()> failed) {
   _api->Call<Result>(
       name, request, [=, this](std::optional<Result> result, std::optional<PlayFabError> error) {
         const bool success = result.has_value();
@@ -124,6 +125,7 @@ void PlayFabBackend::Call(const char* name, const Value::Map& request, ResponseH
         // A faulty callback must not keep the signals that follow from going out.
         Engine::Log::Guarded([&] { HandleResponse(std::move(result), std::move(error), callback); });
         if (success && afterwards) afterwards();
+        if (!success && failed) failed();
       });
 }
 
@@ -135,7 +137,8 @@ void PlayFabBackend::GetCatalog(ResponseHandler<GetCatalogItemsResult> callback)
         _eventManager.SendEnum(BackendEvents::OnCatalogUpdated);
         _catalogReady = true;
         DataLoaded();
-      });
+      },
+      [this] { ReportStartUpFailure(!_catalogReady); });
 }
 
 void PlayFabBackend::GetUserInventory(ResponseHandler<GetUserInventoryResult> callback) {
@@ -145,7 +148,20 @@ void PlayFabBackend::GetUserInventory(ResponseHandler<GetUserInventoryResult> ca
         UserInventory = result.Inventory;
         VirtualCurrency = result.VirtualCurrency;
       },
-      [this, callback] { OnInventoryFetched(callback); });
+      [this, callback] { OnInventoryFetched(callback); },
+      [this] { ReportStartUpFailure(!_userInventoryReady); });
+}
+
+void PlayFabBackend::ReportStartUpFailure(bool awaited) {
+  if (awaited && !Initialized) _eventManager.SendEnum(BackendEvents::OnStartUpDataFailed);
+}
+
+void PlayFabBackend::RequestMissingData() {
+  if (!_catalogReady) GetCatalog();
+  if (_userInventoryReady) return;
+  GetUserData();
+  GetUserReadOnlyData();
+  GetUserInventory();
 }
 
 void PlayFabBackend::OnInventoryFetched(const ResponseHandler<GetUserInventoryResult>& callback) {

@@ -43,6 +43,9 @@ class PlayFabBackend : public Entity {
   /// Register the client first. On success the caches are filled, the cloud save is registered as
   /// `ISaveSystem` and `OnAuthentication` is sent before the callback runs.
   void Authenticate(ResponseHandler<LoginResult> callback = {});
+  /// After the login, asks again for what the data-loaded gate still waits for: the catalogue, or the
+  /// inventory with the user data.
+  void RequestMissingData();
 
   // Plain calls
 
@@ -167,7 +170,8 @@ class PlayFabBackend : public Entity {
  private:
   template <class Result>
   void Call(const char* name, const Value::Map& request, ResponseHandler<Result> callback,
-            std::function<void(const Result&)> store = {}, std::function<void()> afterwards = {});
+            std::function<void(const Result&)> store = {}, std::function<void()> afterwards = {},
+            std::function<void()> failed = {});
   /// `mirror` gets a failed reply in place of one that is missing, unreadable or without its data.
   template <class T>
   void RunFunction(const char* name, const char* logName, const Value& parameter,
@@ -177,6 +181,7 @@ class PlayFabBackend : public Entity {
                   std::function<void(const TextMap& customData)> mirror);
   void OnLoggedIn(const LoginResult& login);
   void OnInventoryFetched(const ResponseHandler<GetUserInventoryResult>& callback);
+  void ReportStartUpFailure(bool awaited);
   void StoreReadOnlyData(const UserDataMap& records);
   void AddToInventory(const std::vector<ItemInstance>& items);
   std::string TagNamespace() const { return "title." + _environment.TitleId; }

@@ -23,8 +23,9 @@ void PlayFabClientApi::Login(const std::string& name, Value::Map request,
   });
 }
 
-std::optional<PlayFabError> PlayFabClientApi::Open(const std::string& name, const std::string& envelope,
-                                                   const std::function<void(const Value&)>& read) const {
+std::optional<PlayFabError> PlayFabClientApi::Open(const std::string& name, const std::string& ticket,
+                                                   const std::string& envelope,
+                                                   const std::function<void(const Value&)>& read) {
   try {
     const auto reply = Json::Deserialize<Envelope>(envelope);
     if (reply.code != 200) {
@@ -34,7 +35,7 @@ std::optional<PlayFabError> PlayFabClientApi::Open(const std::string& name, cons
     }
     read(reply.data);
     return std::nullopt;
-  } catch (const JsonError& error) {
+  } catch (const std::exception& error) { // a JsonError, or a reply too large to hold
     return PlayFabError{502, "BadGateway", std::string("Unreadable reply: ") + error.what(), name};
   }
 }

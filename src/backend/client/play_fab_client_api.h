@@ -16,14 +16,21 @@ class PlayFabClientApi : public Entity {
 
   explicit PlayFabClientApi(std::shared_ptr<ITitleTransport> transport) : transport(std::move(transport)) {}
 
+  /// The reply is read off the main thread; `completion` runs on it.
   template <class Result>
   void Call(const std::string& name, const Value::Map& request, Completion<Result> completion) {
-    transport->Send(
-        {name, ToJson(request), ticket}, this, [this, name, completion](const std::string& envelope) {
-          std::optional<Result> result;
-          auto error = Open(name, envelope, [&](const Value& data) { result = Json::Decode<Result>(data); });
-          completion(std::move(result), std::move(error));
-        });
+    struct Opened {
+      std::optional<Result> result;
+      std::optional<PlayFabError> error;
+    };
+    const auto opened = std::make_shared<Opened>();
+    transport->Exchange(
+        {name, ToJson(request), ticket}, this,
+        [opened, name, ticket = ticket](const std::string& envelope) {
+          opened->error = Open(name, ticket, envelope,
+                               [&](const Value& data) { opened->result = Json::Decode<Result>(data); });
+        },
+        [opened, completion] { completion(std::move(opened->result), std::move(opened->error)); });
   }
 
   /// Adds the title id to the request, and keeps the ticket of the result for later calls.
@@ -32,8 +39,10 @@ class PlayFabClientApi : public Entity {
   std::string TitleId;
 
  private:
-  std::optional<PlayFabError> Open(const std::string& name, const std::string& envelope,
-                                   const std::function<void(const Value&)>& read) const;
+  /// `ticket` is the one that the call was sent with.
+  static std::optional<PlayFabError> Open(const std::string& name, const std::string& ticket,
+                                          const std::string& envelope,
+                                          const std::function<void(const Value&)>& read);
 
   std::shared_ptr<ITitleTransport> transport;
   std::string ticket;

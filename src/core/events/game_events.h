@@ -15,6 +15,10 @@ struct OnLoadingProgressChanged {
   std::string LoadingText;
 };
 
+/// Start-up could not load the account. It tries again by itself, and at once on an `OnStartUpRetryRequest`.
+struct OnStartUpFailed {};
+struct OnStartUpRetryRequest {};
+
 struct OnAppPause {
   bool Paused = false; ///< False when the application comes back.
 };

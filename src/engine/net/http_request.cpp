@@ -1,17 +1,28 @@
 #include "engine/net/http_request.h"
 
+#include <fmt/core.h>
+
 #include "engine/net/transfer.h"
 
 namespace Engine {
 namespace {
 
-constexpr size_t kMaxResponseBytes = 256 << 20;
 constexpr const char* kMethodNames[] = {"GET", "POST", "PUT", "DELETE"};
 
+/// Where a response is received, and how much of it may come.
+struct Receiver {
+  HttpResponse& response;
+  std::size_t maxBytes;
+  bool tooLong = false;
+};
+
 size_t ReceiveBody(char* bytes, size_t, size_t count, void* target) {
-  std::string& data = static_cast<HttpResponse*>(target)->data;
-  if (data.size() + count > kMaxResponseBytes) return 0;
-  data.append(bytes, count);
+  Receiver& receiver = *static_cast<Receiver*>(target);
+  if (receiver.response.data.size() + count > receiver.maxBytes) {
+    receiver.tooLong = true;
+    return 0;
+  }
+  receiver.response.data.append(bytes, count);
   return count;
 }
 
@@ -34,6 +45,7 @@ void HttpRequest::Send(Owner owner, Background::Lane lane) {
       [this] {
         state = State::Processing;
         state = Perform();
+        if (digest) digest(*this, CurrentState() == State::Finished ? &response : nullptr);
       },
       [this, keepAlive = shared_from_this()] {
         for (const Callback& callback : callbacks) {
@@ -63,8 +75,9 @@ HttpRequest::State HttpRequest::Perform() {
     transfer.Set(CURLOPT_POSTFIELDS, body.data());
     transfer.Set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
   }
+  Receiver receiver{response, maxResponseBytes};
   transfer.Set(CURLOPT_WRITEFUNCTION, ReceiveBody);
-  transfer.Set(CURLOPT_WRITEDATA, &response);
+  transfer.Set(CURLOPT_WRITEDATA, &receiver);
   transfer.Set(CURLOPT_HEADERFUNCTION, ReceiveHeader);
   transfer.Set(CURLOPT_HEADERDATA, &response);
 
@@ -72,6 +85,7 @@ HttpRequest::State HttpRequest::Perform() {
   response.statusCode = transfer.ResponseCode();
   if (result == CURLE_OK) return State::Finished;
   error = transfer.Describe(result);
+  if (receiver.tooLong) error = fmt::format("The response is longer than {} bytes", maxResponseBytes);
   if (result == CURLE_UNSUPPORTED_PROTOCOL) error += "; only HTTPS may leave this machine";
   return result == CURLE_OPERATION_TIMEDOUT ? State::TimedOut : State::Error;
 }

@@ -46,6 +46,11 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   double timeoutSeconds = 60;
+  /// A longer response fails the request.
+  std::size_t maxResponseBytes = 256 << 20;
+  /// Runs off the main thread once the exchange has ended, before the callbacks: for reading a large
+  /// response without holding up frames. It must not touch the scene.
+  Callback digest;
   std::vector<Callback> callbacks;
 
  private:

@@ -8,12 +8,19 @@
 
 namespace Ferrowin {
 
-REGISTER_TYPE(SplashLoadingScreen, Hide);
+REGISTER_TYPE(SplashLoadingScreen, Hide, TryAgain);
+
+void SplashLoadingScreen::TryAgain() { Bus().Send(OnStartUpRetryRequest{}); }
 
 void SplashLoadingScreen::OnStart() {
+  // Any progress, the failure's own message included, comes before the failure itself.
   Bus().Connect<OnLoadingProgressChanged>(this, [this](const OnLoadingProgressChanged& progress) {
     loadingText->text = Translate(progress.LoadingText);
     progressSlider->SetValue(progress.Value);
+    if (tryAgainButton) tryAgainButton->SetActive(false);
+  });
+  Bus().Connect<OnStartUpFailed>(this, [this](const OnStartUpFailed&) {
+    if (tryAgainButton) tryAgainButton->SetActive(true);
   });
   Bus().Connect<OnHomeScreenIntialized>(this, HANDLER(SplashLoadingScreen::Hide));
   Bus().Connect<OnLevelPlayRequest>(this, HANDLER(SplashLoadingScreen::Hide));

@@ -5,17 +5,20 @@
 
 namespace Ferrowin {
 
-/// Follows the start-up's progress, until the menu is ready or a mission is asked for.
+/// Follows the start-up's progress, until the menu is ready or a mission is asked for. When the account could
+/// not be loaded it offers to try again at once.
 class SplashLoadingScreen : public Component {
  public:
   void Hide() { Object().SetActive(false); }
+  void TryAgain();
 
  private:
   void OnStart() override;
 
   Ref<Slider> progressSlider;
   Ref<Label> loadingText;
-  AUTHORED(SplashLoadingScreen, progressSlider, loadingText)
+  Ref<SceneObject> tryAgainButton;
+  AUTHORED(SplashLoadingScreen, progressSlider, loadingText, tryAgainButton)
 };
 
 } // namespace Ferrowin

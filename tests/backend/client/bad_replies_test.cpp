@@ -1,10 +1,13 @@
 #include <future>
 
+#include "app/title_connection.h"
 #include "backend/backend_fixture.h"
 #include "backend/client/hosted_transport.h"
+#include "core/services/settings.h"
 #include "engine/base/background.h"
 #include "engine/base/files.h"
 #include "engine/device/platform.h"
+#include "support/hosted_title.h"
 #include "support/loopback_server.h"
 
 namespace Ferrowin {
@@ -67,6 +70,35 @@ TEST_F(BackendTest, AnUnreadableReplyIsAFailedCallAndChangesNoCache) {
   EXPECT_EQ(Logged(ticket), 0);
 }
 
+TEST_F(BackendTest, AFailedStartUpReplyIsToldAndAskedForAgainUntilTheGameMayStart) {
+  int failures = 0;
+  Bus().Connect(BackendEvents::OnStartUpDataFailed, this, [&] { ++failures; });
+  const std::string failed =
+      R"({"code":500,"status":"InternalServerError","error":"InternalError","errorMessage":"Down"})";
+  ExpectError("Down");
+  for (const char* call : {"GetCatalogItems", "GetUserInventory"}) transport->forged[call] = failed;
+  LogIn();
+  EXPECT_EQ(failures, 2);
+  backend->RequestMissingData();
+  Settle();
+  EXPECT_EQ(failures, 4);
+  EXPECT_EQ(dataLoaded, 0);
+
+  transport->forged.erase("GetCatalogItems");
+  backend->RequestMissingData();
+  Settle();
+  EXPECT_EQ(failures, 5) << "the inventory is still missing";
+  transport->forged.clear();
+  backend->RequestMissingData();
+  Settle();
+  EXPECT_EQ(dataLoaded, 1);
+
+  transport->forged["GetUserInventory"] = failed;
+  backend->GetUserInventory();
+  Settle();
+  EXPECT_EQ(failures, 5) << "once the game has started, a failure is only the call's";
+}
+
 TEST_F(BackendTest, AnInventoryThatStaysEmptyIsAskedForFourTimes) {
   transport->forged["GetUserInventory"] = Ok(R"({"Inventory":[],"VirtualCurrency":{}})");
   LogIn();
@@ -88,6 +120,45 @@ TEST_F(BackendTest, ADamagedDatabaseEndsTheGameWithItsName) {
   LogIn();
   EXPECT_FALSE(backend->IsAuthenticated);
   EXPECT_THAT(Platform::Failure(), testing::HasSubstr(DataFolder::PathOf("title.db")));
+}
+
+class HostedBackendTest : public BackendTest {
+ protected:
+  std::shared_ptr<ITitleTransport> Connect() override {
+    Settings settings;
+    settings.backend.url = hosted->Url();
+    return ConnectToTitle(settings);
+  }
+
+  std::optional<HostedTitle> hosted{DataFolder::PathOf("hosted.db")};
+};
+
+TEST_F(HostedBackendTest, AReplyLargerThanAnyHonestOneIsAFailedCall) {
+  LogIn();
+  ExpectError("longer than");
+  const std::pair<std::size_t, bool> cases[] = {
+      {4 << 20, true}, {HostedTransport::kMaxReplyBytes + 1, false}, {200 << 20, false}};
+  for (const auto& [bytes, accepted] : cases) {
+    hosted->hugeBytes = bytes;
+    hosted->Spoil("GetUserInventory", HostedTitle::Fault::Huge);
+    const auto reply =
+        Await<PlayFabResponse<GetUserInventoryResult>>([&](auto done) { backend->GetUserInventory(done); });
+    EXPECT_EQ(reply.Success, accepted) << bytes;
+  }
+  EXPECT_FALSE(backend->UserInventory.empty());
+}
+
+TEST_F(HostedBackendTest, AStartUpReplyThatComesTooLateFailsAndIsTold) {
+  int failures = 0;
+  Bus().Connect(BackendEvents::OnStartUpDataFailed, this, [&] { ++failures; });
+  hosted->lateSeconds = 16;
+  hosted->Spoil("GetCatalogItems", HostedTitle::Fault::Late);
+  ExpectError("GetCatalogItems");
+  LogIn();
+  EXPECT_EQ(failures, 1);
+  backend->RequestMissingData();
+  Settle();
+  EXPECT_EQ(dataLoaded, 1);
 }
 
 TEST_F(SceneTest, TheHostedTransportFailsWhatIsNoAnswerFromTheTitle) {

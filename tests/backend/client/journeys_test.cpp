@@ -79,6 +79,32 @@ class Journey : public BackendTest, public testing::WithParamInterface<std::stri
 INSTANTIATE_TEST_SUITE_P(Transports, Journey, testing::Values("Local", "Hosted"),
                          [](auto& row) { return row.param; });
 
+TEST_P(Journey, RepliesAreReadOffTheMainThread) {
+  LogIn();
+  const std::thread::id main = std::this_thread::get_id();
+  std::vector<std::thread::id> readers;
+  for (const char* call : {"GetTitleData", "NoSuchCall"}) {
+    transport->title->Exchange(
+        {call, "{}", transport->calls.back().ticket}, this,
+        [&](const std::string&) { readers.push_back(std::this_thread::get_id()); },
+        [&] { EXPECT_EQ(std::this_thread::get_id(), main); });
+  }
+  Settle();
+  EXPECT_THAT(readers, testing::AllOf(testing::SizeIs(2), testing::Each(testing::Ne(main))));
+}
+
+TEST_P(Journey, APlayerReadsOnlyTheirOwnTags) {
+  LogIn();
+  const Value::Map login = {{"TitleId", "TEST"}, {"AndroidDeviceId", "another"}, {"CreateAccount", true}};
+  const std::string other = Raw("LoginWithAndroidDeviceID", ToJson(login)).Find("PlayFabId")->AsString();
+  const auto tags = [&](const std::string& id) {
+    return Await<PlayFabResponse<GetPlayerTagsResult>>([&](auto done) { backend->GetPlayerTags(id, done); });
+  };
+  EXPECT_TRUE(tags(backend->UserId).Success);
+  ExpectError("GetPlayerTags");
+  EXPECT_FALSE(tags(other).Success);
+}
+
 TEST_P(Journey, ANewAccountHasTheStartingKit) {
   LogIn();
   EXPECT_EQ(dataLoaded, 1);
