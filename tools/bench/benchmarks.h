@@ -12,5 +12,6 @@ double AimAllocations();
 double LoadMilliseconds();
 double MemoryMegabytes();
 double MemoryGrowth();
+double ReplyFrameMilliseconds();
 
 } // namespace Bench

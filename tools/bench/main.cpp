@@ -9,9 +9,16 @@
 int main(int argc, char** argv) try {
   using namespace Bench;
   constexpr std::pair<std::string_view, double (*)()> kBenchmarks[] = {
-      {"cut_vs_bare", CutVsBare},     {"sim_speed", SimulationSpeed}, {"frame_p99_ms", FrameP99Milliseconds},
-      {"frame_vs_fill", FrameVsFill}, {"draw_calls", DrawCalls},      {"aim_allocations", AimAllocations},
-      {"load_ms", LoadMilliseconds},  {"memory_mb", MemoryMegabytes}, {"memory_growth", MemoryGrowth}};
+      {"cut_vs_bare", CutVsBare},
+      {"sim_speed", SimulationSpeed},
+      {"frame_p99_ms", FrameP99Milliseconds},
+      {"frame_vs_fill", FrameVsFill},
+      {"draw_calls", DrawCalls},
+      {"aim_allocations", AimAllocations},
+      {"load_ms", LoadMilliseconds},
+      {"memory_mb", MemoryMegabytes},
+      {"memory_growth", MemoryGrowth},
+      {"reply_frame_ms", ReplyFrameMilliseconds}};
 
   const std::vector<std::string_view> wanted(argv + 1, argv + argc);
   for (const std::string_view name : wanted) {
