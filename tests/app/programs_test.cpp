@@ -92,7 +92,7 @@ TEST_F(Programs, ADamagedOrMisplacedFileIsNamedAndKeptAndNeverTakenForANewPlayer
     ASSERT_TRUE(Files::Replace(title, titleBytes) && Files::Replace(preferences, preferencesBytes));
     const Outcome outcome =
         Run(prepare +
-                "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none $build/ferrowin "
+                "timeout 30 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none $build/ferrowin "
                 "--data-dir . 2>.log; status=$?; grep -v '^[0-9:.]* info ' .log; exit $status",
             false);
     EXPECT_EQ(outcome.status, 1) << name;
