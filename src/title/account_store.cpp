@@ -35,14 +35,16 @@ constexpr std::pair<const char*, Counts Account::*> kCountKinds[] = {
     {"balance", &Account::balances}, {"token", &Account::tokens}, {"rating", &Account::ratings}};
 
 /// SQLite takes a file of fewer bytes than its header for an empty database, and would start it afresh.
-void RequireHeader(const std::string& path) {
+/// Gives the path of a file that is a database or not there yet.
+const std::string& RequireHeader(const std::string& path) {
   static constexpr char kHeader[] = "SQLite format 3";
-  if (std::error_code missing; !std::filesystem::exists(path, missing)) return;
+  if (std::error_code missing; !std::filesystem::exists(path, missing)) return path;
   char found[sizeof kHeader] = {};
   std::ifstream(path, std::ios::binary).read(found, sizeof found);
   if (std::string_view(found, sizeof found) != std::string_view(kHeader, sizeof kHeader)) {
     throw std::runtime_error("it is not a database");
   }
+  return path;
 }
 
 template <class... Values>
@@ -55,7 +57,7 @@ SQLite::Statement Query(SQLite::Database& database, const char* sql, const Value
 } // namespace
 
 AccountStore::AccountStore(const std::string& path) try
-    : database((RequireHeader(path), path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
+    : database(RequireHeader(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
   Prepare();
 } catch (const std::exception& error) {
   throw std::runtime_error("Cannot use " + path + " (" + error.what() +
