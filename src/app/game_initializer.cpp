@@ -185,7 +185,8 @@ void GameInitializer::InitializeGame() { StartRoutine(InitializeGameDeferred());
 Routine GameInitializer::InitializeGameDeferred() {
   CancelCalls(kDataOverdue);
   CancelCalls(kRetry);
-  _eventManager->Disconnect(BackendEvents::OnStartUpDataFailed, this, HANDLER(GameInitializer::OnStartUpFailed));
+  _eventManager->Disconnect(BackendEvents::OnStartUpDataFailed, this,
+                            HANDLER(GameInitializer::OnStartUpFailed));
   _eventManager->Disconnect<OnStartUpRetryRequest>(this, HANDLER(GameInitializer::TryAgain));
   ReportProgress(0.2f, "Initializing Game");
   ISaveSystem& saveSystem = RequireService<ISaveSystem>();
