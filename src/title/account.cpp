@@ -6,6 +6,7 @@ namespace Title {
 namespace {
 
 constexpr std::int64_t kMaxBalance = 999'999'999;
+constexpr const char* kWallet = "wallet";
 
 } // namespace
 
@@ -47,6 +48,10 @@ std::string Account::NewInstanceId() { return std::to_string(id) + "-" + std::to
 
 void Account::Earn(const std::string& currency, int amount) {
   balances[currency] = static_cast<int>(std::min(std::int64_t{balances[currency]} + amount, kMaxBalance));
+}
+
+void Account::CreditWallet(int amount) {
+  credits[kWallet] = static_cast<int>(std::min(std::int64_t{credits[kWallet]} + amount, kMaxBalance));
 }
 
 void Account::Spend(const std::string& currency, int amount) {
@@ -96,7 +101,8 @@ Texts ReadOnlyRecords(const Account& account) {
   return {{"CharacterAttributes", Json(CharacterAttributes(account)).dump()},
           {"UpgradeTokens", Json(account.tokens).dump()},
           {"LootBoxData", Json{{"AvailableSlots", account.slots.size()}, {"Slots", account.slots}}.dump()},
-          {"LevelRatings", Json(account.ratings).dump()}};
+          {"LevelRatings", Json(account.ratings).dump()},
+          {"Credits", Json(account.credits).dump()}};
 }
 
 } // namespace Title

@@ -31,6 +31,7 @@ struct Account {
   Counts balances;
   Counts tokens;
   Counts ratings;
+  Counts credits; // under "wallet", all that missions have paid into the client's own wallet
 
   bool operator==(const Account&) const = default;
 
@@ -44,6 +45,8 @@ struct Account {
   void Remove(std::string instanceId);
   std::string NewInstanceId();
   void Earn(const std::string& currency, int amount);
+  /// Records a payment into the client's wallet, so that a client that lost the reply can still take it.
+  void CreditWallet(int amount);
   /// Refuses when the balance is too low.
   void Spend(const std::string& currency, int amount);
   int Stars(const std::string& levelId) const;

@@ -31,8 +31,10 @@ constexpr const char* kSchema = R"(
   PRAGMA user_version = 1;
 )";
 
-constexpr std::pair<const char*, Counts Account::*> kCountKinds[] = {
-    {"balance", &Account::balances}, {"token", &Account::tokens}, {"rating", &Account::ratings}};
+constexpr std::pair<const char*, Counts Account::*> kCountKinds[] = {{"balance", &Account::balances},
+                                                                     {"token", &Account::tokens},
+                                                                     {"rating", &Account::ratings},
+                                                                     {"credit", &Account::credits}};
 
 /// SQLite takes a file of fewer bytes than its header for an empty database, and would start it afresh.
 /// Gives the path of a file that is a database or not there yet.

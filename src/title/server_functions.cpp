@@ -206,6 +206,7 @@ Json ServerFunctions::LevelComplete(const Params& params) {
       {"Rating", stars * rules.coinsPerStar * percent / 100}};
   const int money = detail.at("Kills") + detail.at("Props") + detail.at("Rating");
   account.Earn(kCoins, money);
+  account.CreditWallet(money); // the armory's nuts
 
   const int best = account.Stars(mission.levelId);
   account.ratings[mission.levelId] = std::max(best, stars);

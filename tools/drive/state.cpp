@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "backend/client/play_fab_backend.h"
+#include "backend/economy/inventory.h"
 #include "backend/economy/rating_handler.h"
 #include "core/save/json_codec.h"
 #include "core/services/service_locator.h"
@@ -34,6 +35,10 @@ struct Key {
 // "none".
 const FWGame* Stage() { return FWGame::current.Get(); }
 const LevelManager& Levels() { return *LevelManager::instance; }
+int64_t Wallet() {
+  const ISaveSystem* store = TryGetService<ISaveSystem>();
+  return store ? store->GetValue<Inventory>("Inventory", Inventory()).money : 0;
+}
 int Balance(const char* currency) {
   return LevelManager::instance ? RequireService<PlayFabBackend>().Balance(currency) : 0;
 }
@@ -58,6 +63,7 @@ constexpr Key kKeys[] = {
     {"weapon", []() -> Value { return CarriedWeapon() ? CarriedWeapon()->WeaponID() : "none"; }},
     {"coins", []() -> Value { return Balance(PlayFabBackend::CURRENCY_SOFT); }},
     {"gems", []() -> Value { return Balance(PlayFabBackend::CURRENCY_HARD); }},
+    {"wallet", []() -> Value { return Wallet(); }},
     {"stars",
      []() -> Value {
        return LevelManager::instance ? RequireService<RatingHandler>().GetOverallRating() : 0;

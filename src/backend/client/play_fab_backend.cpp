@@ -9,6 +9,7 @@
 #include "backend/client/play_fab_client_api.h"
 #include "backend/client/play_fab_platform.h"
 #include "backend/data/build_number_container.h"
+#include "backend/economy/wallet.h"
 #include "backend/save/save_system_backend.h"
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
@@ -75,6 +76,7 @@ void PlayFabBackend::OnLoggedIn(const LoginResult& login) {
 
   const auto saveSystem = std::make_shared<SaveSystemBackend>(kSaveIntervalSeconds, true);
   RegisterService<ISaveSystem>(saveSystem);
+  Wallet::TakePayments(*this, true);
   GetPlayerTags(UserId);
   _eventManager.Send(OnAuthentication{true});
   // A new account may not have been given its first items yet, so start-up fetches the inventory again.
@@ -84,6 +86,7 @@ void PlayFabBackend::OnLoggedIn(const LoginResult& login) {
 
 void PlayFabBackend::StoreReadOnlyData(const UserDataMap& records) {
   UserReadOnlyData = records;
+  _lootBoxSlotData.reset();
   if (records.contains("CharacterAttributes")) {
     _characterAttributes = GetReadOnlyValue<TextMap>("CharacterAttributes");
   }
@@ -196,8 +199,10 @@ void PlayFabBackend::GetUserData(ResponseHandler<GetUserDataResult> callback) {
 }
 
 void PlayFabBackend::GetUserReadOnlyData(ResponseHandler<GetUserDataResult> callback) {
-  Call<GetUserDataResult>("GetUserReadOnlyData", {}, callback,
-                          [this](const auto& result) { StoreReadOnlyData(result.Data); });
+  Call<GetUserDataResult>("GetUserReadOnlyData", {}, callback, [this](const auto& result) {
+    StoreReadOnlyData(result.Data);
+    Wallet::TakePayments(*this, true);
+  });
 }
 
 void PlayFabBackend::UpdateUserData(const TextMap& data, const std::vector<std::string>& keysToRemove,
@@ -230,9 +235,13 @@ void PlayFabBackend::ConsumeItem(const std::string& itemInstanceId,
 
 void PlayFabBackend::ExecuteCloudScript(const std::string& functionName, const Value& functionParams,
                                         ResponseHandler<ExecuteCloudScriptResult> callback) {
+  Call("ExecuteCloudScript", CloudScriptRequest(functionName, functionParams), callback);
+}
+
+Value::Map PlayFabBackend::CloudScriptRequest(const std::string& functionName, const Value& functionParams) {
   Value::Map request = {{"FunctionName", functionName}, {"GeneratePlayStreamEvent", true}};
   if (!functionParams.IsNull()) request.emplace_back("FunctionParameter", functionParams);
-  Call("ExecuteCloudScript", request, callback);
+  return request;
 }
 
 const CatalogItem* PlayFabBackend::GetCatalogItem(const std::string& itemId) const {

@@ -172,18 +172,25 @@ class PlayFabBackend : public Entity {
   void Call(const char* name, const Value::Map& request, ResponseHandler<Result> callback,
             std::function<void(const Result&)> store = {}, std::function<void()> afterwards = {},
             std::function<void()> failed = {});
-  /// `mirror` gets a failed reply in place of one that is missing, unreadable or without its data.
+  /// `mirror` gets a failed reply in place of one that is missing, unreadable or without its data, and gets
+  /// it only once the caches have been read anew.
   template <class T>
   void RunFunction(const char* name, const char* logName, const Value& parameter,
                    std::function<void(const CustomResponse<T>&)> mirror);
   void RunUpgrade(const char* name, const char* logName, const Value& parameter,
                   ReplyHandler<UpgradeResponse> callback,
                   std::function<void(const TextMap& customData)> mirror);
+  static Value::Map CloudScriptRequest(const std::string& functionName, const Value& functionParams);
+  /// Reads anew all that a server function may change (balances, items, ratings, tokens, slots), then calls
+  /// `then` once.
+  void RereadAfterFailure(std::function<void()> then);
   void OnLoggedIn(const LoginResult& login);
   void OnInventoryFetched(const ResponseHandler<GetUserInventoryResult>& callback);
   void ReportStartUpFailure(bool awaited);
   void StoreReadOnlyData(const UserDataMap& records);
   void AddToInventory(const std::vector<ItemInstance>& items);
+  /// Mirrors a mission's payment into the armory's wallet, which the title records beside the coins.
+  void PayIntoWallet(int amount);
   std::string TagNamespace() const { return "title." + _environment.TitleId; }
 
   IEventManager& _eventManager;

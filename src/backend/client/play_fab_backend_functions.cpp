@@ -3,8 +3,11 @@
 #include "backend/client/backend_extensions.h"
 
 #include <algorithm>
+
 #include "backend/client/play_fab_backend.h"
+#include "backend/client/play_fab_client_api.h"
 #include "backend/economy/loot_box.h"
+#include "backend/economy/wallet.h"
 #include "backend/save/save_system_backend.h"
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
@@ -14,17 +17,38 @@ namespace Ferrowin {
 template <class T>
 void PlayFabBackend::RunFunction(const char* name, const char* logName, const Value& parameter,
                                  std::function<void(const CustomResponse<T>&)> mirror) {
-  const auto read = [=, this](const PlayFabResponse<ExecuteCloudScriptResult>& call) {
-    if (logName) LogMethod(logName, call.Success);
+  // Not through `HandleResponse`, whose "succeed" would come before a result that is missing or refused.
+  const auto read = [=, this](std::optional<ExecuteCloudScriptResult> call,
+                              std::optional<PlayFabError> error) {
     CustomResponse<T> reply;
-    if (call.Success) reply = ParseCloudFunctionResult<T>(call.Data->FunctionResult).value_or(reply);
-    if constexpr (std::same_as<T, Value>) {
-      if (!reply.Data) reply.Data.emplace(); // nothing is read from it
+    if (error) {
+      LogError(error->GenerateErrorReport());
+    } else if (call->FunctionResult.IsNull()) {
+      LogError(fmt::format("{} gave no result", name));
+    } else if (const auto parsed = ParseCloudFunctionResult<T>(call->FunctionResult)) {
+      reply = *parsed;
+      if constexpr (std::same_as<T, Value>) {
+        if (!reply.Data) reply.Data.emplace(); // nothing is read from it
+      }
+      if (!reply.Success) Log(fmt::format("{} was refused: {}", name, reply.Message));
+      if (reply.Success && !reply.Data) LogError(fmt::format("{} gave no data", name));
     }
     reply.Success = reply.Success && reply.Data;
-    mirror(reply);
+    if (logName) LogMethod(logName, reply.Success);
+    if (reply.Success) return mirror(reply);
+    // The reply may have been lost after the title acted, so the screen waits until the caches hold what the
+    // title holds.
+    RereadAfterFailure([=] { mirror(reply); });
   };
-  ExecuteCloudScript(name, parameter, {this, read});
+  _api->Call<ExecuteCloudScriptResult>("ExecuteCloudScript", CloudScriptRequest(name, parameter), read);
+}
+
+void PlayFabBackend::RereadAfterFailure(std::function<void()> then) {
+  const auto once = std::make_shared<std::function<void()>>(std::move(then));
+  const auto finish = [once](const auto&) {
+    if (*once) std::exchange(*once, nullptr)();
+  };
+  GetUserReadOnlyData({this, [this, finish](const auto&) { GetUserInventory({this, finish}); }});
 }
 
 void PlayFabBackend::PurchaseItemWithVirtualCurrency(const std::string& itemId,
@@ -36,13 +60,12 @@ void PlayFabBackend::PurchaseItemWithVirtualCurrency(const std::string& itemId,
     return;
   }
   const Value::Map parameter = {{"ItemId", itemId}, {"Currency", virtualCurrencyId}};
-  RunFunction<Value>("PurchaseItem", nullptr, parameter, [=, this](const auto& reply) {
-    LogMethod("PurchaseItem", reply.Success);
+  RunFunction<Value>("PurchaseItem", "PurchaseItem", parameter, [=, this](const auto& reply) {
     if (reply.Success) {
       GetUserInventory(
           {this, [=, this](const auto&) { HandleResponse<bool>(true, std::nullopt, callback); }});
     } else {
-      HandleResponse<bool>(false, PlayFabError{.ErrorMessage = reply.Message}, callback);
+      callback({false, false, PlayFabError{.ErrorMessage = reply.Message}}); // its cause is logged already
     }
     _eventManager.Send(OnPurchase{reply.Success, itemId});
   });
@@ -154,6 +177,7 @@ void PlayFabBackend::SendLevelComplete(const BackendLevelData& backendLevelData,
           UpdateLocalCurrency(CURRENCY_SOFT, result.Money);
           _eventManager.SendEnum(BackendEvents::OnInventoryUpdated);
           if (result.Improved) ratings[backendLevelData.LevelId] = result.Rating;
+          PayIntoWallet(result.Money);
         }
         SetReadOnlyValue("LevelRatings", ratings);
         _eventManager.Send(OnLevelRatingsUpdated{ratings});
@@ -168,6 +192,13 @@ void PlayFabBackend::ClearPlayerData() {
     LogVariable("Clear player data", reply.Success);
     Log("Please restart the game to reset local data");
   });
+}
+
+void PlayFabBackend::PayIntoWallet(int amount) {
+  CountMap credits = GetReadOnlyValue<CountMap>("Credits");
+  credits["wallet"] += amount;
+  SetReadOnlyValue("Credits", credits);
+  Wallet::TakePayments(*this, false); // the win screen counts the coins up as they fly
 }
 
 void PlayFabBackend::AddToInventory(const std::vector<ItemInstance>& items) {

@@ -31,7 +31,8 @@ struct Inventory {
   void MarkTutorialSeen(const std::string& tutorialId);
   void OnDeserialized(const Value& json);
 
-  int64_t money = 0; ///< This record's own wallet, not the title's "SC".
+  int64_t money = 0;         ///< This record's own wallet, not the title's "SC".
+  int64_t titlePayments = 0; ///< How much of what the title has paid into the wallet `money` holds.
   std::vector<std::string> ownedWeapons;
   std::vector<std::string> ownedCharacters;
   std::optional<std::vector<std::string>> unlockedCharacters;
@@ -45,7 +46,7 @@ struct Inventory {
   JSON_FIELDS(Inventory, money, ownedWeapons, ownedCharacters, unlockedCharacters, unlockedSkins,
               tutorialsSeen, watchedAds, shopNotifications, currentWeapon, currentCharacter, currentHead,
               currentBody, currentLegs, currentFace, currentEyes, currentColor, currentPet, currentVoice,
-              currentHands, currentFeet)
+              currentHands, currentFeet, titlePayments)
 
  private:
   std::map<std::string, std::string> _currentSkins;

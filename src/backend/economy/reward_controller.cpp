@@ -8,6 +8,7 @@
 namespace Ferrowin {
 
 void RewardController::CheckDailyReward() {
+  if (_unannounced) ShowDailyRewardPopup(*_unannounced);
   const auto* tutorial = TryGetService<TutorialConfig>();
   if (!tutorial || !tutorial->HasSeenTutorial(TutorialConfig::SecondLevelStarted)) return;
   const auto present = [this](const CustomResponse<ItemGrantResponse>& reply) {
@@ -18,8 +19,9 @@ void RewardController::CheckDailyReward() {
   _backend.CheckDailyReward({this, present});
 }
 
-void RewardController::ShowDailyRewardPopup(ItemRarity rarity) const {
-  if (_showPopup) _showPopup(rarity);
+void RewardController::ShowDailyRewardPopup(ItemRarity rarity) {
+  _unannounced.reset();
+  if (_showPopup && !_showPopup(rarity)) _unannounced = rarity;
 }
 
 } // namespace Ferrowin

@@ -39,8 +39,12 @@ SaveDictionary SaveSystemBackend::LoadData() {
 void SaveSystemBackend::RemoveAllData() { Log::Warn("Not possible in cloud save"); }
 
 void SaveSystemBackend::OnValueSet(const std::string& key, SavedCallback, bool) {
-  (_syncing ? _saveCache : _changed).insert(key);
+  MarkChanged(key);
   SaveData();
+}
+
+void SaveSystemBackend::MarkChanged(const std::string& key) {
+  (_syncing ? _saveCache : _changed).insert(key);
 }
 
 void SaveSystemBackend::OnUnreadableValue(const JsonError& error) const {
@@ -54,17 +58,15 @@ void SaveSystemBackend::SaveData(SavedCallback, bool forced) {
   if (_syncing || throttled) return;
 
   _syncing = true;
-  const auto finish = [this, removals = _keysToRemove.size()](const auto& reply) {
-    OnUploaded(reply.Success, removals);
-  };
-  _backend.UpdateUserData(Records(), _keysToRemove, {this, finish});
+  // The save's keys live inside the one record, so a removed key is not one of the player's records to
+  // delete.
+  _backend.UpdateUserData(Records(), {}, {this, [this](const auto& reply) { OnUploaded(reply.Success); }});
 }
 
-void SaveSystemBackend::OnUploaded(bool success, size_t removalsSent) {
+void SaveSystemBackend::OnUploaded(bool success) {
   if (success) {
     _lastSave = Time::RealNow();
     _changed = std::exchange(_saveCache, {});
-    _keysToRemove.erase(_keysToRemove.begin(), _keysToRemove.begin() + removalsSent);
     _unreadableRecord.clear();
   }
   _syncing = false;
@@ -73,8 +75,7 @@ void SaveSystemBackend::OnUploaded(bool success, size_t removalsSent) {
 
 void SaveSystemBackend::Flush() {
   // An upload in flight is no obstacle: calls arrive in order, so this one has the last word.
-  if (!disableSync && !(_changed.empty() && _keysToRemove.empty()))
-    _backend.UpdateUserData(Records(), _keysToRemove);
+  if (!disableSync && !_changed.empty()) _backend.UpdateUserData(Records(), {});
   if (!Background::WaitIdle(kFlushSeconds)) Log::Warn("The last changes may not have been saved");
 }
 

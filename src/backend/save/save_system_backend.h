@@ -29,21 +29,22 @@ class SaveSystemBackend : public ISaveSystem, public Entity {
 
  private:
   void OnValueSet(const std::string& key, SavedCallback, bool) override;
-  void OnKeyRemoved(const std::string& key) override { _keysToRemove.push_back(key); }
+  /// A removal is a change of the record like any other.
+  void OnKeyRemoved(const std::string& key) override { MarkChanged(key); }
+  void MarkChanged(const std::string& key);
   void OnUnreadableValue(const JsonError& error) const override;
 
   SaveDictionary Records() const;
-  void OnUploaded(bool success, size_t removalsSent);
+  void OnUploaded(bool success);
 
   PlayFabBackend& _backend;
   bool _limitDataSync;
   float _dataSyncInterval;
   std::optional<double> _lastSave;
   bool _syncing = false;
-  std::set<std::string> _changed;
+  std::set<std::string> _changed;   ///< Keys set or removed since the last good upload.
   std::set<std::string> _saveCache; ///< Set while an upload was in flight.
-  std::vector<std::string> _keysToRemove;
-  std::string _unreadableRecord; ///< Goes along with uploads until one succeeds.
+  std::string _unreadableRecord;    ///< Goes along with uploads until one succeeds.
 };
 
 } // namespace Ferrowin

@@ -22,7 +22,8 @@ namespace UtilityExtensions {
 ///     inventory->money += 10;
 ///     save(*inventory);
 ///
-/// A type with `kRenewedWhenUnreadable` set gets a new record in place of an unreadable one.
+/// A type with `kRenewedWhenUnreadable` set gets a new record in place of an unreadable one; the unreadable
+/// text is first kept under `key` + "Unreadable", unless an earlier one is kept there already.
 template <class T>
 SavedRecord<T> UseFromSave(const std::string& key = SimpleTypeName(typeid(T))) {
   ISaveSystem* store = TryGetService<ISaveSystem>();
@@ -31,7 +32,11 @@ SavedRecord<T> UseFromSave(const std::string& key = SimpleTypeName(typeid(T))) {
   if (store->HasKey(key)) {
     auto record = store->GetValue<std::optional<T>>(key);
     if constexpr (requires { requires T::kRenewedWhenUnreadable; }) {
-      if (!record) record.emplace();
+      if (!record) {
+        const std::string aside = key + "Unreadable";
+        if (!store->HasKey(aside)) store->SetValue(aside, store->Dictionary().at(key), {}, true);
+        record.emplace();
+      }
     }
     return {std::move(record), saver};
   }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -14,6 +15,7 @@ namespace Engine::Background {
 namespace {
 
 struct Job {
+  std::optional<Lane> lane;
   Owner owner;
   std::function<void()> work;
   std::function<void()> done;
@@ -50,14 +52,14 @@ void Serve(const std::stop_token& stop, Worker& worker) {
 void Run(Lane lane, Owner owner, std::function<void()> work, std::function<void()> done) {
   const std::scoped_lock lock(mutex);
   Worker& worker = workers[size_t(lane)];
-  worker.queue.push_back(&jobs.emplace_back(Job{owner, std::move(work), std::move(done)}));
+  worker.queue.push_back(&jobs.emplace_back(Job{lane, owner, std::move(work), std::move(done)}));
   if (!worker.thread.joinable()) worker.thread = std::jthread(Serve, std::ref(worker));
   changed.notify_all();
 }
 
 void Defer(Owner owner, std::function<void()> callback) {
   const std::scoped_lock lock(mutex);
-  jobs.push_back({owner, nullptr, std::move(callback), true});
+  jobs.push_back({std::nullopt, owner, nullptr, std::move(callback), true});
 }
 
 bool WaitIdle(double seconds) {
@@ -78,6 +80,11 @@ void Deliver() {
   for (const Job& job : finished) {
     if (job.done && !job.owner.IsGone()) Log::Guarded(job.done);
   }
+}
+
+size_t Undelivered(Lane lane) {
+  const std::scoped_lock lock(mutex);
+  return size_t(std::ranges::count(jobs, std::optional(lane), &Job::lane));
 }
 
 bool IsStopping() { return laneStop.stop_requested(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "engine/base/ref.h"
@@ -24,6 +25,9 @@ bool WaitIdle(double seconds);
 
 /// Calls back for all finished work, in the order that it was asked for.
 void Deliver();
+
+/// Work of the lane that has not been called back yet, finished or not.
+size_t Undelivered(Lane lane);
 
 /// True on a lane's thread once `Shutdown` waits for it. Long work should then give up.
 bool IsStopping();

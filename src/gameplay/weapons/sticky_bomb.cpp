@@ -33,8 +33,9 @@ class StickyBomb : public Projectile {
     Tweens::To(
         this, [this] { return mesh->OwnMaterial().color; },
         [this](Color color) { mesh->OwnMaterial().color = color; }, Color::Red(), kSwellSeconds);
+    // It blows up even while a portal hides what it sticks to, so that no live shell is left behind.
     Tweens::Scale(Object(), endScale, kSwellSeconds).SetEase(Ease::InOutElastic).OnComplete([this] {
-      if (Object().IsActive()) BlowUp();
+      BlowUp();
     });
   }
 

@@ -208,24 +208,11 @@ void UIController::LaunchCoin(Vec3 from, float seconds, std::function<void()> la
   });
 }
 
-void UIController::Credit(int amount) {
-  if (amount == 0) return;
-  moneyInFlight -= amount;
-  // Read anew, since the record may have changed while the coins flew.
-  auto [inventory, save] = UseFromSave<Inventory>();
-  const int64_t before = inventory.value().money;
-  inventory->money += amount;
-  save(*inventory);
-  Bus().Send(OnMoneyUpdate{before, inventory->money});
-}
-
-Routine UIController::AddMoneyToInventory(Ref<SceneObject> startPos, int amountToAdd,
-                                          std::function<void()> callback, float moneyFlyDuration,
-                                          float moneySpawnInterval, float delay) {
-  moneyInFlight += amountToAdd;
+Routine UIController::CountUpWallet(Ref<SceneObject> startPos, int amount, std::function<void()> callback,
+                                    float moneyFlyDuration, float moneySpawnInterval, float delay) {
   co_await Seconds(delay);
-  const int share = amountToAdd / kFlyingCoins;
-  int64_t shown = Inventory::Saved().money;
+  const int share = amount / kFlyingCoins;
+  int64_t shown = Inventory::Saved().money - amount;
   for (int coin = 0; coin < kFlyingCoins; ++coin, shown += share) {
     if (startPos)
       LaunchCoin(startPos->Position(), moneyFlyDuration, [shown, share] {
@@ -234,8 +221,9 @@ Routine UIController::AddMoneyToInventory(Ref<SceneObject> startPos, int amountT
     co_await Seconds(moneySpawnInterval);
   }
   co_await Seconds(moneyFlyDuration);
-
-  Credit(amountToAdd);
+  // The last coin shows the wallet whole, whatever the shares left over.
+  const int64_t wallet = Inventory::Saved().money;
+  Bus().Send(OnMoneyUpdate{wallet - amount, wallet});
   co_await Seconds(0.1);
   if (callback) callback();
 }

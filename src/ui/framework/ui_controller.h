@@ -46,16 +46,16 @@ class UIController : public Component {
   void LeaveToRetry(UIScreen& screen);
   void LeaveToMenu(UIScreen& screen);
 
-  /// Flies coins from `startPos` to the counter, then adds the amount to the saved record's wallet.
-  Routine AddMoneyToInventory(Ref<SceneObject> startPos, int amountToAdd, std::function<void()> callback,
-                              float moneyFlyDuration, float moneySpawnInterval, float delay);
+  /// Flies coins from `startPos` to the counter, which counts up to the wallet. The wallet holds the amount
+  /// already, since it is credited as the title's reply comes.
+  Routine CountUpWallet(Ref<SceneObject> startPos, int amount, std::function<void()> callback,
+                        float moneyFlyDuration, float moneySpawnInterval, float delay);
   NativePlugin* NatPlu();
 
   std::shared_ptr<TimeConfig> TimeCfg;
 
  private:
   void OnCreate() override;
-  void OnApplicationQuit() override { Credit(moneyInFlight); }
   void ConnectSignals(IEventManager& bus);
   void ConnectRecords(IEventManager& bus);
   void OnScreenShown(const OnShowScreen& shown);
@@ -66,7 +66,6 @@ class UIController : public Component {
   void ClearStack();
   void Leave(UIScreen& screen, std::function<void()> request);
   void LaunchCoin(Vec3 from, float seconds, std::function<void()> landed);
-  void Credit(int amount);
 
   std::vector<Routing> _screens;
   Ref<SceneObject> gameHud;
@@ -82,7 +81,6 @@ class UIController : public Component {
   std::vector<Ref<UIScreen>> screenStack;
   NativePlugin* nativePlugin = nullptr;
   int targetCount = 0;
-  int moneyInFlight = 0;
 };
 
 } // namespace Ferrowin

@@ -178,9 +178,9 @@ TEST_P(Journey, SkinsAreBoughtOnceAndReloadsAgainAndAgain) {
   std::vector<std::string> announced;
   Bus().Connect<OnPurchase>(this,
                             [&](const auto& e) { announced.push_back(e.ItemId + (e.Success ? "+" : "-")); });
-  ExpectError("Insufficient funds");
   ExpectError("Item not found");
   EXPECT_FALSE(Buy("brix_farmer_feet", "SC"));
+  EXPECT_EQ(Logged("refused: Insufficient funds"), 1);
   EXPECT_FALSE(Buy("unicorn", "SC"));
   Win("meadow_m01");
   const int coins = backend->Balance("SC");
@@ -258,7 +258,11 @@ TEST_P(Journey, UpgradesCostTokensAndCoins) {
 TEST_P(Journey, TheDailyRewardComesOnceADay) {
   LogIn();
   std::vector<ItemRarity> popups;
-  RewardController rewards(*backend, [&](ItemRarity rarity) { popups.push_back(rarity); });
+  bool inMenu = true;
+  RewardController rewards(*backend, [&](ItemRarity rarity) {
+    if (inMenu) popups.push_back(rarity);
+    return inMenu;
+  });
   const auto popupsAfter = [&](double days) {
     Time::SkipCalendar(days * 24 * 3600);
     rewards.CheckDailyReward();
@@ -271,6 +275,11 @@ TEST_P(Journey, TheDailyRewardComesOnceADay) {
   EXPECT_EQ(popupsAfter(0), 1u);
   EXPECT_EQ(popupsAfter(1), 2u);
   EXPECT_EQ(popupsAfter(-1), 2u) << "turning the clock back earns nothing";
+  inMenu = false;
+  EXPECT_EQ(popupsAfter(2), 2u);
+  inMenu = true;
+  EXPECT_EQ(popupsAfter(0), 3u) << "a reward that came during a mission is shown in the menu";
+  EXPECT_EQ(popupsAfter(0), 3u);
   EXPECT_TRUE(backend->HasLootBoxes(popups.back()));
   ExpectMirrored();
 }

@@ -65,6 +65,14 @@ TEST_F(BackendTest, ThePlayerRecordSurvivesGapsAndDamage) {
   save(*inventory);
   EXPECT_EQ(UseFromSave<Inventory>().record->money, 9);
   EXPECT_EQ(Inventory::Saved().money, 9);
+  for (int upload = 0; upload < 2; ++upload) { // the first was in flight as the record was saved
+    RequireService<ISaveSystem>().SaveData({}, true);
+    Settle();
+  }
+  // The damaged text is kept on the title beside the new record, for someone to mend.
+  const auto stored = Json::Deserialize<SaveDictionary>(StoredOnTitle("SaveData"));
+  EXPECT_EQ(Json::Deserialize<std::string>(stored.at("InventoryUnreadable")), R"({"money":)");
+  EXPECT_EQ(Json::Deserialize<Inventory>(stored.at("Inventory")).money, 9);
 }
 
 TEST_F(BackendTest, SkinsAreUnlockedAndAnnouncedOnce) {

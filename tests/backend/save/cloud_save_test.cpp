@@ -49,6 +49,16 @@ TEST_F(CloudSave, AnUnreadableRecordIsKeptAsideEvenIfTheFirstUploadFails) {
   EXPECT_EQ(StoredOnTitle("SaveDataUnreadable"), R"({"Inventory":"{\"mon)");
 }
 
+TEST_F(CloudSave, ALoneRemovalIsUploadedInsideTheRecordAndDeletesNoOtherRecord) {
+  StoreOnTitle("SaveData", R"({"old":"1","kept":"2"})");
+  StoreOnTitle("old", "a record of its own");
+  ISaveSystem& save = Start();
+  save.RemoveKey("old");
+  RunFor(11);
+  EXPECT_EQ(StoredOnTitle("SaveData"), R"({"kept":"2"})");
+  EXPECT_EQ(StoredOnTitle("old"), "a record of its own");
+}
+
 class CloudSaveAtQuit : public CloudSave, public testing::WithParamInterface<bool> {};
 INSTANTIATE_TEST_SUITE_P(WithAnUploadInFlight, CloudSaveAtQuit, testing::Bool());
 

@@ -107,6 +107,21 @@ TEST_F(WeaponTest, AStickyBombRidesThePieceThatIsCutOffUnderIt) {
   EXPECT_LT(blasts.at(0).y, stuckAt.y - 3);
 }
 
+TEST_F(WeaponTest, AStickyBombBlowsUpWhileAPortalHidesWhatItSticksTo) {
+  StartOnField("{from: terrain/grass, outline: [[1, 4], [8, 4], [8, 7], [1, 7]]}", "sticky");
+  Shoot(50);
+  const Ref<SceneObject> bomb = NewestShell();
+  ASSERT_TRUE(RunUntil([&] { return bomb->Parent() != nullptr; }));
+  // A portal switches a body off for a tenth of a second while it passes; here the swell ends meanwhile.
+  driver.RunFor(0.95);
+  SceneObject& carrier = *bomb->Parent();
+  carrier.SetActive(false);
+  driver.RunFor(0.1);
+  carrier.SetActive(true);
+  EXPECT_TRUE(AwaitShells());
+  EXPECT_EQ(blasts.size(), 1u);
+}
+
 TEST_F(WeaponTest, TheDrillsChannelEndsAtGroundThatItCannotCut) {
   StartOnField(R"({from: terrain/grass, outline: [[-2, 0.1], [2, 0.1], [2, 6], [-2, 6]]},
                   {from: terrain/rock, outline: [[2, 0], [4, 0], [4, 6], [2, 6]]})",

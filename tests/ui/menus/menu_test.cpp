@@ -95,22 +95,19 @@ TEST_F(Menu, WhatIsWonBoughtAndUpgradedIsKeptOverARestart) {
   EXPECT_FALSE(hero.FindBelow("brix_basic_head")->IsActive());
 }
 
-TEST_F(Menu, ARefusedRequestChangesNoBalanceAndLeavesItsScreenUsable) {
+TEST_F(Menu, ARefusedRequestShowsWhatTheTitleHoldsAndLeavesItsScreenUsable) {
   ArriveWithTokens();
-  const std::string balances =
-      fmt::format("expect coins {}; expect gems {}; ", Count("coins"), Count("gems"));
+  // Each is spent elsewhere, which the client learns only from the refusal.
+  Tamper("UPDATE counts SET amount = 0 WHERE kind = 'token'");
+  const std::string weapon = UpgradableWeapon();
+  Do("tap UpgradesTab; wait 0.5; tap " + weapon +
+     "; wait 0.5; tap BuyUpgrade; tap Accept; wait 1; tap Close");
+  EXPECT_EQ(Backend().GetUpgradeTokens(weapon), 0);
   Tamper("UPDATE counts SET amount = 0 WHERE kind = 'balance'");
-  ExpectError("Insufficient funds");
-
-  Do("tap UpgradesTab; wait 0.5");
-  for (const std::string& item : {UpgradableWeapon(), std::string("UpgradeHero")}) {
-    Do("tap " + item + "; wait 0.5; tap BuyUpgrade; tap Accept; wait 1; " + balances +
-       "expect buttons BuyUpgrade; tap Close; wait 0.5");
-  }
-  Do("tap ShopTab; wait 0.5; tap brix_farmer_head; wait 0.5; tap BuyPart; wait 1; " + balances +
-     "expect buttons BuyPart");
+  Do("wait 0.5; tap ShopTab; wait 0.5; tap brix_farmer_head; wait 0.5; tap BuyPart; wait 1; expect coins 0; "
+     "expect gems 0; expect buttons BuyPart");
   // The dearest hat is beyond the purse: "Get funds" only closes the popup, and the hat comes off again.
-  Do("tap PreviousPart; tap PreviousPart; tap BuyPart; wait 0.5; expect popup none; " + balances);
+  Do("tap PreviousPart; tap PreviousPart; tap BuyPart; wait 0.5; expect popup none; expect coins 0");
   EXPECT_TRUE(Shows("brix_basic_head/Worn"));
   EXPECT_TRUE(SceneTest::Find("WardrobeStand").FindBelow("brix_basic_head")->IsActive());
 }
@@ -119,8 +116,7 @@ TEST_F(Menu, ABoxThatCannotBeStartedOrOpenedStaysWhereItWas) {
   ArriveWithBoxes();
   Do("tap BoxShortcut; wait 0.5");
   StartBox("Slot1");
-  const std::string inPool = TextOf("CommonPool/image/Count");
-  const int64_t gems = Count("gems");
+  // Spent and opened elsewhere, which the client learns only from the refusals.
   Tamper(
       "UPDATE counts SET amount = 0 WHERE kind = 'balance'; DELETE FROM items WHERE item LIKE 'box%' AND "
       "unlocks_at = 0");
@@ -128,8 +124,8 @@ TEST_F(Menu, ABoxThatCannotBeStartedOrOpenedStaysWhereItWas) {
   Do("tap Slot1/Open; wait 1; expect buttons Open");
   StartBox("Slot2");
   EXPECT_TRUE(Shows("Slot1/Filled") && !Shows("Slot2/Filled"));
-  EXPECT_EQ(TextOf("CommonPool/image/Count"), inPool);
-  EXPECT_EQ(Count("gems"), gems);
+  EXPECT_EQ(TextOf("CommonPool/image/Count"), "0");
+  EXPECT_EQ(Count("gems"), 0);
 }
 
 TEST_F(Menu, ASecondAcceptBeforeTheReplyBuysNothing) {

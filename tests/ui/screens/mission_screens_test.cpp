@@ -95,14 +95,18 @@ TEST_F(MissionScreens, LeavingTheWinSequenceHalfwayDoesNotSpoilTheNext) {
   EXPECT_EQ(Scenes::FindObject("Star1")->LocalScale(), Vec3(1));
 }
 
-TEST_F(MissionScreens, TheCoinFlyKeepsChangesMadeWhileItRuns) {
+TEST_F(MissionScreens, TheCoinFlyOnlyCountsUpWhatTheWalletHoldsAlready) {
   Do("begin");
+  const auto add = [](int64_t amount) {
+    auto [inventory, save] = UseFromSave<Inventory>();
+    inventory->money += amount;
+    save(*inventory);
+  };
+  add(25);
   UIController& router = *UIController::instance;
-  router.StartTask(router.AddMoneyToInventory(router.Object(), 25, nullptr, 0.5f, 0.1f, 0));
+  router.StartTask(router.CountUpWallet(router.Object(), 25, nullptr, 0.5f, 0.1f, 0));
   Do("wait 0.5");
-  auto [inventory, save] = UseFromSave<Inventory>();
-  inventory->money += 100;
-  save(*inventory);
+  add(100);
   Do("wait 2");
   EXPECT_EQ(UseFromSave<Inventory>().record->money, 125);
 }

@@ -13,14 +13,18 @@ namespace Ferrowin {
 
 REGISTER_TYPE(DailyRewardPopup, DelayedOnShopScreenRequest);
 
-void DailyRewardPopup::Present(ItemRarity rarity) {
-  // A slow reply may find the player in a mission. The box is theirs all the same.
+bool DailyRewardPopup::Present(ItemRarity rarity) {
+  // A slow reply may find the player in a mission; the box is theirs all the same, and is shown later.
   UIPopup* popup = FWGame::current ? nullptr : UIPopup::GetPopup("DailyRewardPopup");
-  if (!popup) return;
+  if (!popup) return false;
   auto* reward = popup->GetComponent<DailyRewardPopup>();
-  if (!reward) return Log::Error("[DailyRewardPopup] The popup DailyRewardPopup has no DailyRewardPopup");
+  if (!reward) {
+    Log::Error("[DailyRewardPopup] The popup DailyRewardPopup has no DailyRewardPopup");
+    return false;
+  }
   popup->Show(true);
   reward->Init(*popup, rarity);
+  return true;
 }
 
 void DailyRewardPopup::Init(UIPopup& popup, ItemRarity rarity) {

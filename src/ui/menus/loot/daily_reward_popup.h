@@ -12,11 +12,11 @@ namespace Ferrowin {
 
 class LootBoxSprite;
 
-/// Presents the day's box, which the player owns already.
+/// Presents the day's box, which the player owns already. False when the scene has no popup for it.
 class DailyRewardPopup : public Component {
  public:
   /// Makes the popup and shows it.
-  static void Present(ItemRarity rarity);
+  static bool Present(ItemRarity rarity);
 
   void Init(UIPopup& popup, ItemRarity rarity);
   void DelayedOnShopScreenRequest() { StartRoutine(WaitAndPress()); }

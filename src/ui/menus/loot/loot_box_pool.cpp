@@ -1,5 +1,6 @@
 #include "ui/menus/loot/loot_box_pool.h"
 
+#include "backend/client/backend_events.h"
 #include "backend/economy/loot_box_handler.h"
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
@@ -25,6 +26,7 @@ void LootBoxPool::OnStart() {
   _originalPos = draggableObject->AnchoredPosition();
   _originalScale = draggableObject->SizeDelta();
   Bus().Connect(FerrowinEvents::LOOT_BOX_MENU_SHOWN, this, HANDLER(LootBoxPool::RefreshPool));
+  Bus().Connect(BackendEvents::OnInventoryUpdated, this, HANDLER(LootBoxPool::RefreshPool));
   RefreshPool();
 }
 
