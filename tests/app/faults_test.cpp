@@ -4,9 +4,13 @@
 
 #include <csignal>
 
+#include <thread>
+
+#include "backend/client/backend_extensions.h"
 #include "backend/client/play_fab_backend.h"
 #include "backend/economy/inventory.h"
 #include "core/save/use_from_save.h"
+#include "engine/base/background.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/canvas/label.h"
@@ -20,52 +24,138 @@ namespace {
 
 using Faults = GameTest;
 
-/// What a player has been shown, and must never lose.
+/// What a player has been shown, and must find again after a kill.
 struct Seen {
-  int64_t stars = 0;
-  int64_t coins = 0;
+  bool settled = true; // no reply of the title was on its way, so that nothing unseen can have been saved
+  int64_t stars = 0, coins = 0, gems = 0, wallet = 0;
   size_t items = 0;
+  uint64_t itemsHash = 0; // ids and custom data
+
+  bool operator==(const Seen& other) const {
+    return std::tie(stars, coins, gems, wallet, items, itemsHash) ==
+           std::tie(other.stars, other.coins, other.gems, other.wallet, other.items, other.itemsHash);
+  }
+  std::string Text() const {
+    return fmt::format("stars {} coins {} gems {} wallet {} items {} ({:x})", stars, coins, gems, wallet,
+                       items, itemsHash);
+  }
 };
 
 Seen SeenNow() {
-  return {Drive::State("stars").AsInt(), Drive::State("coins").AsInt(),
-          RequireService<PlayFabBackend>().UserInventory.size()};
+  PlayFabBackend& backend = RequireService<PlayFabBackend>();
+  std::vector<std::string> items;
+  for (const ItemInstance& item : backend.UserInventory)
+    items.push_back(item.ItemInstanceId + Json::Serialize(BackendExtensions::GetCombinedCustomData(item)));
+  std::ranges::sort(items);
+  return {Background::Undelivered(Background::Lane::Backend) == 0,
+          Drive::State("stars").AsInt(),
+          Drive::State("coins").AsInt(),
+          Drive::State("gems").AsInt(),
+          Drive::State("wallet").AsInt(),
+          items.size(),
+          std::hash<std::string>()(Json::Serialize(items))};
 }
 
-TEST_F(Faults, AKillAtAnyMomentLosesNothingThatWasSeen) {
-  Random random(3);
+/// Spends what the last win brought: a box started, or one opened early for gems, and a part bought.
+void SpendWinnings() {
+  PlayFabBackend& backend = RequireService<PlayFabBackend>();
+  const std::vector<ItemInstance> boxes = backend.GetLootBoxes();
+  const auto unlocking = std::ranges::find_if(
+      boxes, [](const ItemInstance& box) { return BackendExtensions::ToLootBox(box).IsUnlocking; });
+  const LootBoxSlotData* slots = backend.lootBoxSlotData();
+  if (unlocking != boxes.end() && slots) {
+    const auto slot = std::ranges::find(slots->Slots, unlocking->ItemInstanceId) - slots->Slots.begin();
+    backend.UnlockLootBox(unlocking->ItemInstanceId, int(slot), true, {});
+  } else if (!boxes.empty() && slots) {
+    const auto slot = std::ranges::find(slots->Slots, "") - slots->Slots.begin();
+    if (slot < std::ssize(slots->Slots)) backend.StartLootBoxUnlock(boxes.front().ItemInstanceId, int(slot));
+  }
+  for (const CatalogItem& item : backend.CatalogItems) {
+    const auto price = item.VirtualCurrencyPrices.find("SC");
+    if (item.ItemClass == "Skin" && price != item.VirtualCurrencyPrices.end() &&
+        backend.HasEnoughCurrency(int(price->second), "SC") && !backend.GetItemById(item.ItemId)) {
+      return backend.PurchaseItemWithVirtualCurrency(item.ItemId, "SC");
+    }
+  }
+}
+
+class KillLoop : public GameTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Shards, KillLoop, testing::Range(0, 4));
+
+// The game goes on between frames only when the parent says so, and the parent kills it at a random frame,
+// while the title's thread may be in the middle of a call, so that what was seen is known exactly.
+TEST_P(KillLoop, FindsAfterAKillAtAnyMomentWhatWasLastShown) {
+  constexpr int kKills = 52;
+  Random random(uint64_t(GetParam()) + 3);
   Seen seen;
-  for (int run = 0; run < 12; ++run) {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
+  int strict = 0;
+  for (int run = 0; run <= kKills; ++run) {
+    int reports[2], go[2];
+    ASSERT_EQ(pipe(reports), 0);
+    ASSERT_EQ(pipe(go), 0);
     const pid_t child = fork();
     if (child == 0) {
-      // It checks what the run before it had seen, and then wins missions, telling after each frame what it
-      // sees.
       Log::Guarded([&] {
         StartGame();
         Drive::AwaitStartUp(*driver);
-        const Seen found = SeenNow();
-        if (found.stars < seen.stars || found.coins < seen.coins || found.items < seen.items) std::_Exit(1);
+        const auto report = [&] {
+          const Seen now = SeenNow();
+          char goOn = 0;
+          if (write(reports[1], &now, sizeof now) != sizeof now || read(go[0], &goOn, 1) != 1) std::_Exit(1);
+        };
+        report();
         driver->aroundFrame = [&](const auto& frame) {
           frame();
-          const Seen now = SeenNow();
-          if (write(ends[1], &now, sizeof now) < 0) std::_Exit(1);
+          report();
         };
-        for (;;) Do(fmt::format("play 0 {}; solve; wait 0.2", std::min<int64_t>(Count("stars") / 3, 9)));
+        for (;;) {
+          Do(fmt::format("play 0 {}; solve; wait 0.2", std::min<int64_t>(Count("stars") / 3, 9)));
+          SpendWinnings();
+          Do("wait 0.5");
+        }
       });
       std::_Exit(1);
     }
-    close(ends[1]);
-    for (int frames = random.Range(1, 1500); read(ends[0], &seen, sizeof seen) > 0;) {
-      if (--frames == 0) kill(child, SIGKILL);
+    close(reports[1]);
+    close(go[0]);
+    Seen now;
+    ASSERT_EQ(read(reports[0], &now, sizeof now), ssize_t(sizeof now)) << "run " << run;
+    if (run > 0 && seen.settled) {
+      ++strict;
+      EXPECT_EQ(now, seen) << "run " << run << " found " << now.Text() << ", was shown " << seen.Text();
+    } else if (run > 0) {
+      EXPECT_GE(now.stars, seen.stars) << "run " << run;
+      EXPECT_GE(now.wallet, seen.wallet) << "run " << run;
     }
-    close(ends[0]);
+    seen = now;
+    for (int frames = random.Range(1, 1500); frames > 0; --frames) {
+      if (write(go[1], "g", 1) != 1 || read(reports[0], &seen, sizeof seen) != sizeof seen) break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 2000)));
+    kill(child, SIGKILL);
+    close(go[1]);
+    close(reports[0]);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "run " << run;
   }
   EXPECT_GE(seen.stars, 9);
+  EXPECT_GT(strict, kKills / 2);
+}
+
+TEST_F(Faults, AKillJustAfterAWinKeepsTheNutsThatItShows) {
+  const std::string shown = folder.Path() + "/shown";
+  // The reply is in and the counter has begun to count, but nothing has been uploaded yet.
+  ASSERT_EXIT(
+      {
+        Do("solve; until stars 3");
+        Files::Replace(shown, std::to_string(Count("wallet")));
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  Do("until scene MainMenu");
+  EXPECT_GT(Count("wallet"), 0);
+  EXPECT_EQ(std::to_string(Count("wallet")), Files::Read(shown).value());
 }
 
 TEST_F(Faults, QuittingWhileTheCoinsStillFlyKeepsThem) {

@@ -15,6 +15,9 @@ namespace Ferrowin {
 
 void WatchedTransport::Exchange(TitleCall call, Owner owner, Read read, Done done) {
   calls.push_back(call);
+  if (cut.erase(call.name))
+    return title->Exchange(
+        call, owner, [read](auto&) { read(Unreachable("cut")); }, done);
   if (!forged.contains(call.name)) return title->Exchange(call, owner, read, done);
   Background::Defer(owner, [read, done, envelope = forged[call.name]] {
     read(envelope);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "backend/client/play_fab_backend.h"
 #include "backend/client/title_transport.h"
 #include "core/events/event_manager.h"
@@ -19,6 +21,8 @@ struct WatchedTransport : ITitleTransport {
   std::vector<TitleCall> calls;
   /// Envelopes by call name.
   std::map<std::string, std::string> forged;
+  /// Names of calls that the title gets and acts on, but whose next reply is lost on the way back.
+  std::set<std::string> cut;
 };
 
 /// The backend client on the local title, with the shipped item and tutorial configuration.

@@ -18,12 +18,13 @@ class HostedTitle {
   /// What the proxy does to a reply. `None` passes the title's own.
   enum class Fault {
     None,
-    Rubbish,   ///< bytes that are no JSON
-    ErrorPage, ///< a proxy's page, not the title's
-    HangsUp,   ///< the connection ends before the reply
-    Failed,    ///< the title's own error 500; nothing is done
-    Huge,      ///< the title's reply, padded to `hugeBytes`
-    Late,      ///< the title's reply, after `lateSeconds`
+    Rubbish,        ///< bytes that are no JSON
+    ErrorPage,      ///< a proxy's page, not the title's
+    HangsUp,        ///< the connection ends before the reply
+    Failed,         ///< the title's own error 500; nothing is done
+    Huge,           ///< the title's reply, padded to `hugeBytes`
+    Late,           ///< the title's reply, after `lateSeconds`
+    CutAfterSaving, ///< the connection ends once the title has acted on the call
   };
 
   explicit HostedTitle(const std::string& databasePath,
@@ -76,7 +77,7 @@ class HostedTitle {
         response.status = 502;
         return response.set_content("<h1>Bad Gateway</h1>", "text/html");
       case Fault::HangsUp:
-        return response.set_content_provider(100, "application/json", [](auto&&...) { return false; });
+        return HangUp(response);
       case Fault::Failed:
         response.status = 500;
         return response.set_content(
@@ -87,10 +88,12 @@ class HostedTitle {
         break;
       case Fault::None:
       case Fault::Huge:
+      case Fault::CutAfterSaving:
         break;
     }
     const Title::Reply reply = title.Answer({call, request.body, request.get_header_value("X-Authorization"),
                                              double(Engine::Time::UnixMicroseconds()) / 1e6});
+    if (now == Fault::CutAfterSaving) return HangUp(response);
     response.status = reply.status;
     std::string body = reply.body;
     // A member that no reader knows, so that the reply stays valid however large it grows.
@@ -100,6 +103,10 @@ class HostedTitle {
           R"(, "padding": ")" + std::string(hugeBytes - std::min(hugeBytes.load(), body.size()), 'x') + "\"}";
     }
     response.set_content(body, "application/json");
+  }
+
+  static void HangUp(httplib::Response& response) {
+    response.set_content_provider(100, "application/json", [](auto&&...) { return false; });
   }
 
   Title::LocalTitle title;

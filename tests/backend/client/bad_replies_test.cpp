@@ -99,6 +99,42 @@ TEST_F(BackendTest, AFailedStartUpReplyIsToldAndAskedForAgainUntilTheGameMayStar
   EXPECT_EQ(failures, 5) << "once the game has started, a failure is only the call's";
 }
 
+TEST_F(BackendTest, AFailedFunctionLogsItsCauseOnceAndNeverSucceeds) {
+  LogIn();
+  const auto buy = [&] {
+    Await<PlayFabResponse<bool>>(
+        [&](auto done) { backend->PurchaseItemWithVirtualCurrency("brix_farmer_feet", "SC", done); });
+  };
+  const auto win = [&] { Win("meadow_m01"); };
+  struct Case {
+    std::function<void()> call;
+    std::string envelope, cause;
+    int errors; // a refusal is an answer, not an error
+  };
+  const Case cases[] = {
+      {buy, Ok("{}"), "PurchaseItem gave no result", 1},
+      {win, Ok("{}"), "LevelComplete gave no result", 1},
+      {buy, R"({"code":503,"errorMessage":"Busy"})", "Busy", 1},
+      {buy, Ok(R"({"FunctionResult":{"Success":false,"Message":"Sold out"}})"), "refused: Sold out", 0},
+      {win, Ok(R"({"FunctionResult":{"Success":false,"Message":"Too late"}})"), "refused: Too late", 0},
+      {win, Done("null"), "LevelComplete gave no data", 1},
+  };
+  ExpectError("");
+  for (const Case& failure : cases) {
+    transport->forged["ExecuteCloudScript"] = failure.envelope;
+    // Only the read-back of what the title holds may succeed.
+    const auto others = [&] {
+      return Logged(" succeed") - Logged("GetUserDataResult succeed") -
+             Logged("GetUserInventoryResult succeed");
+    };
+    const int errors = Log::ErrorCount(), succeeded = others();
+    failure.call();
+    EXPECT_EQ(Logged(failure.cause), 1) << failure.envelope;
+    EXPECT_EQ(Log::ErrorCount() - errors, failure.errors) << failure.envelope;
+    EXPECT_EQ(others(), succeeded) << failure.envelope;
+  }
+}
+
 TEST_F(BackendTest, AnInventoryThatStaysEmptyIsAskedForFourTimes) {
   transport->forged["GetUserInventory"] = Ok(R"({"Inventory":[],"VirtualCurrency":{}})");
   LogIn();

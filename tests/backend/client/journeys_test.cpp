@@ -71,6 +71,12 @@ class Journey : public BackendTest, public testing::WithParamInterface<std::stri
       EXPECT_EQ(backend->UserReadOnlyData[key].Value, records[key].Value);
   }
 
+  /// The title acts on the next server function, and its reply is lost on the way back.
+  void CutNextReply() {
+    if (!hosted) return void(transport->cut.insert("ExecuteCloudScript"));
+    hosted->Spoil("ExecuteCloudScript", HostedTitle::Fault::CutAfterSaving);
+  }
+
   std::optional<HostedTitle> hosted;
   LootBoxHandler boxes{*backend};
   UpgradeHandler upgrades{*backend};
@@ -171,6 +177,45 @@ TEST_P(Journey, WinsAreRatedAndOpenTheCampaign) {
   EXPECT_FALSE(ratings.IsEpisodeLocked(1));
   EXPECT_EQ(ratings.GetOverallRating(), 28);
   ExpectMirrored();
+}
+
+TEST_P(Journey, AReplyLostAfterTheTitleActedIsReadBackBeforeTheCallerHearsOfIt) {
+  LogIn();
+  ExpectError("");
+  const int coins = backend->Balance("SC");
+  const auto box = [&] { return backend->GetLootBoxes().at(0).ItemInstanceId; };
+  struct Case {
+    const char* name;
+    std::function<bool()> call;
+    std::function<void()> expect; // besides the caches that mirror the title
+  };
+  const Case cases[] = {
+      {"win", [&] { return Win("meadow_m01").Success; },
+       [&] {
+         EXPECT_EQ(backend->GetReadOnlyValue<CountMap>("LevelRatings")["meadow_m01"], 3);
+         EXPECT_TRUE(backend->HasLootBoxes());
+         EXPECT_EQ(UseFromSave<Inventory>().record->money, backend->Balance("SC") - coins)
+             << "the armory's nuts";
+       }},
+      {"buy", [&] { return Buy("brix_farmer_feet", "SC"); },
+       [&] { EXPECT_FALSE(backend->CanPurchaseItem("brix_farmer_feet")); }},
+      {"start a box",
+       [&] {
+         using Reply = CustomResponse<StartLootBoxUnlockResponse>;
+         return Await<Reply>([&](auto done) { backend->StartLootBoxUnlock(box(), 0, done); }).Success;
+       },
+       [&] { EXPECT_TRUE(BackendExtensions::ToLootBox(backend->GetLootBoxes().at(0)).IsUnlocking); }},
+      {"open it early", [&] { return Open(box(), 0, true).Success; },
+       [&] { EXPECT_FALSE(backend->HasLootBoxes()); }},
+  };
+  for (const Case& lost : cases) {
+    SCOPED_TRACE(lost.name);
+    CutNextReply();
+    EXPECT_FALSE(lost.call());
+    ExpectMirrored();
+    lost.expect();
+  }
+  EXPECT_FALSE(Win("meadow_m01").Improved) << "the lost win counted";
 }
 
 TEST_P(Journey, SkinsAreBoughtOnceAndReloadsAgainAndAgain) {
