@@ -264,6 +264,21 @@ TEST_F(StartUp, TryAgainAsksAtOnce) {
   Do("tap TryAgain; until mission 0 10");
 }
 
+TEST_F(Faults, AWinWhoseReplyIsCutAfterTheTitleSavedShowsWhatTheTitleHolds) {
+  HostedTitle title(folder.Path() + "/hosted.db");
+  Files::Replace(folder.Path() + "/settings.json",
+                 fmt::format(R"({{"backend": {{"url": "{}"}}}})", title.Url()));
+  ExpectError("");
+  title.Spoil("ExecuteCloudScript", HostedTitle::Fault::CutAfterSaving);
+  Do("solve; wait 3; expect stars 3");
+  EXPECT_TRUE(Shows("NotSaved"));
+  EXPECT_TRUE(RequireService<PlayFabBackend>().HasLootBoxes()) << "the box that the win brought";
+  EXPECT_GT(Count("wallet"), 0);
+  // The title has the win already, so winning again improves nothing; the next mission is open all the same.
+  Do("tap Retry; until screen main; solve; claim; until buttons NextLevel; expect stars 3");
+  driver.reset();
+}
+
 TEST_F(Faults, AResizeLostFocusAndAStallInMidAimLeaveTheGamePlayable) {
   Do("begin; aim 135");
   Application& application = driver->Game();
