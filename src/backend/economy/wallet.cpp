@@ -6,11 +6,14 @@
 #include "core/events/framework_events.h"
 
 namespace Ferrowin::Wallet {
+namespace {
 
 int64_t Paid(const PlayFabBackend& backend) {
   if (!backend.UserReadOnlyData.contains("Credits")) return 0;
   return backend.GetReadOnlyValue<CountMap>("Credits")["wallet"];
 }
+
+} // namespace
 
 int64_t TakePayments(const PlayFabBackend& backend, bool announce) {
   const int64_t paid = Paid(backend);

@@ -14,7 +14,8 @@ namespace Ferrowin {
 
 namespace {
 
-// Short, so that the wallet is credited before the buttons come and a pausing screen can hold the coins up.
+// Short, so that the counter has counted up before the buttons come, and a pausing screen can hold the coins
+// up.
 constexpr float kCoinDelay = 0.5f;
 constexpr float kCoinInterval = 0.04f;
 constexpr float kCoinFlight = 0.5f;

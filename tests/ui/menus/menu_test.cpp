@@ -98,11 +98,13 @@ TEST_F(Menu, WhatIsWonBoughtAndUpgradedIsKeptOverARestart) {
 TEST_F(Menu, ARefusedRequestShowsWhatTheTitleHoldsAndLeavesItsScreenUsable) {
   ArriveWithTokens();
   // Each is spent elsewhere, which the client learns only from the refusal.
-  Tamper("UPDATE counts SET amount = 0 WHERE kind = 'token'");
-  const std::string weapon = UpgradableWeapon();
-  Do("tap UpgradesTab; wait 0.5; tap " + weapon +
-     "; wait 0.5; tap BuyUpgrade; tap Accept; wait 1; tap Close");
-  EXPECT_EQ(Backend().GetUpgradeTokens(weapon), 0);
+  Do("tap UpgradesTab; wait 0.5");
+  for (const std::string& token : {UpgradableWeapon(), std::string("characterxp")}) {
+    const std::string item = token == "characterxp" ? "UpgradeHero" : token;
+    Tamper(fmt::format("UPDATE counts SET amount = 0 WHERE kind = 'token' AND key = '{}'", token).c_str());
+    Do("tap " + item + "; wait 0.5; tap BuyUpgrade; tap Accept; wait 1; tap Close; wait 0.5");
+    EXPECT_EQ(Backend().GetUpgradeTokens(token), 0);
+  }
   Tamper("UPDATE counts SET amount = 0 WHERE kind = 'balance'");
   Do("wait 0.5; tap ShopTab; wait 0.5; tap brix_farmer_head; wait 0.5; tap BuyPart; wait 1; expect coins 0; "
      "expect gems 0; expect buttons BuyPart");
