@@ -109,6 +109,7 @@ void Application::PollWindow() {
   Platform::Wished().quit |= news.closed;
   if (news.focused) SetFocused(*news.focused);
   if (news.minimised) SetPaused(*news.minimised);
+  if (news.exposed) Graphics::ShowAgain();
   window->SetMaxPictureHeight(Platform::Wished().maxPictureHeight);
   Graphics::SetScreenSize(window->PictureSize());
   Graphics::SetWindowSize(Vec2i(window->PixelSize()));

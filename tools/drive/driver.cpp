@@ -23,7 +23,7 @@ Driver::Driver(DriverOptions given) : options(std::move(given)) {
                                         .screenSize = options.screenSize,
                                         .seed = options.seed,
                                         .virtualCalendar = temporary ? kFixedDate : std::time(nullptr)});
-  Graphics::SetScreenWatched(false);
+  Graphics::SetScreenWatched(options.watch);
   Step();
 }
 
@@ -70,7 +70,7 @@ void Driver::SavePicture(const std::string& path) const {
   if (!options.draw) throw StepFailed("pictures need --draw");
   Graphics::SetScreenWatched(true);
   Graphics::DrawFrame();
-  Graphics::SetScreenWatched(false);
+  Graphics::SetScreenWatched(options.watch);
   Graphics::Screenshot().SavePng(path);
 }
 

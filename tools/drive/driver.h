@@ -21,6 +21,7 @@ struct DriverOptions {
   LaunchOptions launch;
   uint64_t seed = 1;
   bool draw = false;
+  bool watch = false; ///< Draws every frame, as a window would; needs `draw`.
   int fps = 60;
   Vec2i screenSize{576, 1024};
 };

@@ -42,6 +42,7 @@ int main(int argc, char** argv) try {
   options.launch.AddTo(parser);
   parser.add_option("--seed", options.seed, "Seeds all randomness");
   parser.add_flag("--draw", options.draw, "Draw with GL, so that pictures can be taken");
+  parser.add_flag("--watch", options.watch, "Draw every frame, as a window would (with --draw)");
   parser.add_option("--fps", options.fps, "Frames in a second of the virtual clock")
       ->check(CLI::Range(1, 1000));
   parser.add_option("--size", size, "The screen, as WIDTHxHEIGHT")

@@ -28,6 +28,7 @@ void Note(WindowNews& news, Uint8 change) {
   if (change == SDL_WINDOWEVENT_FOCUS_LOST) news.focused = false;
   if (change == SDL_WINDOWEVENT_MINIMIZED) news.minimised = true;
   if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) news.minimised = false;
+  if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_RESTORED) news.exposed = true;
 }
 
 } // namespace

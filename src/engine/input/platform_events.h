@@ -11,6 +11,7 @@ struct WindowNews {
   std::optional<bool> focused;
   std::optional<bool> minimised;
   bool closed = false;
+  bool exposed = false; ///< What the window showed may be lost.
 };
 
 /// Feeds the window's pointer and key events to `Input`.

@@ -42,14 +42,31 @@ void ClearColor(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Blit(GLuint from, Vec2i size, GLuint to, const Rect& area) {
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+/// Scales when the two areas differ in size.
+void Blit(GLuint from, const Rect& source, GLuint to, const Rect& area) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, size.x, size.y, int(area.min.x), int(area.min.y), int(area.max.x), int(area.max.y),
-                    GL_COLOR_BUFFER_BIT, area.Size() == Vec2(size) ? GL_NEAREST : GL_LINEAR);
+  glBlitFramebuffer(int(source.min.x), int(source.min.y), int(source.max.x), int(source.max.y),
+                    int(area.min.x), int(area.min.y), int(area.max.x), int(area.max.y), GL_COLOR_BUFFER_BIT,
+                    area.Size() == source.Size() ? GL_NEAREST : GL_LINEAR);
 }
 
-void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+/// Limits drawing and clearing to `area`, in pixels, or lifts the limit.
+void Scissor(const Rect& area, bool limit) {
+  Switch(GL_SCISSOR_TEST, limit);
+  if (!limit) return;
+  const Vec2i min = glm::round(area.min);
+  const Vec2i size = glm::max(Vec2i(glm::round(area.max)) - min, 0);
+  glScissor(min.x, min.y, size.x, size.y);
+}
+
+std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
+  const Rect both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+  if (both.min.x >= both.max.x || both.min.y >= both.max.y) return std::nullopt;
+  return both;
+}
 
 void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(location);
@@ -145,23 +162,36 @@ class GlDevice final : public RenderDevice {
   void Draw(const RenderPass& pass, const DrawList& list) override {
     const GlTexture& target = textures.at(pass.target->DeviceId());
     const bool sampled = pass.isScene && target.sampledFramebuffer;
+    const Rect whole[] = {{{}, target.size}};
+    const std::span<const Rect> regions = pass.regions.empty() ? whole : pass.regions;
     glBindFramebuffer(GL_FRAMEBUFFER, sampled ? target.sampledFramebuffer : target.framebuffer);
     glViewport(0, 0, target.size.x, target.size.y);
     Switch(GL_DEPTH_TEST, sampled);
     glDepthMask(GL_TRUE);
-    if (pass.clearColor) ClearColor(*pass.clearColor);
-    if (sampled) glClear(GL_DEPTH_BUFFER_BIT);
+    if (pass.clearColor || sampled) {
+      for (const Rect& region : regions) {
+        Scissor(region, regions.size() > 1 || region != whole[0]);
+        if (pass.clearColor) ClearColor(*pass.clearColor);
+        if (sampled) glClear(GL_DEPTH_BUFFER_BIT);
+      }
+    }
 
     vertexStream.Fill(std::as_bytes(std::span(list.vertices)));
     indexStream.Fill(std::as_bytes(std::span(list.indices)));
     for (size_t i = 0; i < list.batches.size(); ++i) {
       const auto& [state, firstIndex] = list.batches[i];
       Apply(state, pass);
-      glDrawElements(GL_TRIANGLES, list.IndexCount(i), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+      for (const Rect& region : regions) {
+        const std::optional<Rect> area = state.clip ? Overlap(*state.clip, region) : region;
+        if (!area) continue;
+        Scissor(*area, state.clip || regions.size() > 1 || region != whole[0]);
+        glDrawElements(GL_TRIANGLES, list.IndexCount(i), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+      }
     }
     glDisable(GL_SCISSOR_TEST);
-    if (sampled) Blit(target.sampledFramebuffer, target.size, target.framebuffer, {{}, target.size});
+    if (!sampled) return;
+    for (const Rect& region : regions) Blit(target.sampledFramebuffer, region, target.framebuffer, region);
   }
 
   void Present(TextureId id, std::optional<TextureId> bars) override {
@@ -169,12 +199,12 @@ class GlDevice final : public RenderDevice {
     const Rect area = window.PictureArea();
     if (area.min != Vec2(0) && bars) {
       const GlTexture& beside = textures.at(*bars);
-      Blit(beside.framebuffer, beside.size, 0, {{}, window.PixelSize()});
+      Blit(beside.framebuffer, {{}, beside.size}, 0, {{}, window.PixelSize()});
     } else if (area.min != Vec2(0)) {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       ClearColor(Color::Black());
     }
-    Blit(target.framebuffer, target.size, 0, area);
+    Blit(target.framebuffer, {{}, target.size}, 0, area);
     window.Swap();
   }
 
@@ -183,12 +213,6 @@ class GlDevice final : public RenderDevice {
     programs.Use(state, pass);
     Switch(GL_BLEND, state.blend);
     glDepthMask(!state.blend);
-    Switch(GL_SCISSOR_TEST, state.clip.has_value());
-    if (state.clip) {
-      const Vec2i min = glm::round(state.clip->min);
-      const Vec2i size = glm::max(Vec2i(glm::round(state.clip->max)) - min, 0);
-      glScissor(min.x, min.y, size.x, size.y);
-    }
     if (!state.texture) return;
 
     const bool smooth = state.alwaysSmooth || state.texture->filterMode == FilterMode::Bilinear;

@@ -9,6 +9,7 @@
 #include "engine/render/picture_library.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/target_memory.h"
 
 namespace Engine::Graphics {
 namespace {
@@ -28,9 +29,15 @@ struct State {
   Fog fog;
   std::vector<Painter> painters;
   RenderQueue queue;
-  DrawList list;
   Statistics statistics;
   bool screenWatched = true;
+  bool showAgain = true;
+
+  // Reused from frame to frame, so that a steady frame allocates nothing.
+  std::vector<PassDrawing> drawings;
+  std::vector<TargetMemory> memories;
+  Damage damage;
+  DrawList selected;
 };
 
 State& Shared() {
@@ -44,34 +51,79 @@ RenderTexture& Screen() {
   return *state.screen;
 }
 
-void Submit(const RenderPass& pass) {
-  State& state = Shared();
-  state.device->Draw(pass, state.list);
-  state.statistics.drawCalls += int(state.list.batches.size());
-  state.statistics.triangles += int(state.list.indices.size() / 3);
-  state.list.Clear();
-}
-
-void DrawScene(const Camera& camera, std::optional<Color> clearColor) {
+void BuildScene(const Camera& camera, const Texture& target, std::optional<Color> clearColor,
+                PassDrawing& drawing) {
   State& state = Shared();
   const View view = camera.MakeView();
   for (Drawable* drawable : Drawable::Shown()) {
     if (camera.cullingMask.Contains(drawable->DrawLayer())) state.queue.Add(*drawable, view);
   }
-  state.queue.Flush(state.list, view);
-  const Texture* target = camera.targetTexture ? camera.targetTexture.get() : &Screen();
-  Submit({target, view.viewProjection, clearColor, true, state.fog});
+  drawing.hasItems = true;
+  state.queue.Flush(drawing.list, view, &drawing.items);
+  drawing.pass = {&target, view.viewProjection, clearColor, true, state.fog};
 }
 
-void DrawOverlay(std::optional<Color> clearColor) {
+void BuildOverlay(std::optional<Color> clearColor, PassDrawing& drawing) {
   State& state = Shared();
   const Vec2 size = state.screenSize;
   std::erase_if(state.painters, [](const Painter& painter) { return painter.owner.IsGone(); });
   for (const Painter& painter : state.painters) {
-    Overlay overlay(state.list, size);
+    Overlay overlay(drawing.list, size);
     Log::Guarded([&] { painter.paint(overlay); });
   }
-  Submit({&Screen(), Compose({-1, -1, 0}, {}, Vec3(2.f / size, 0)), clearColor});
+  drawing.pass = {&Screen(), Compose({-1, -1, 0}, {}, Vec3(2.f / size, 0)), clearColor};
+}
+
+TargetMemory& MemoryOf(const Texture& target) {
+  std::vector<TargetMemory>& memories = Shared().memories;
+  const auto found = std::ranges::find(memories, &target, &TargetMemory::Target);
+  return found != memories.end() ? *found : memories.emplace_back(target);
+}
+
+/// Draws `drawings` where they change what `target` shows. Returns whether anything changed.
+bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
+  State& state = Shared();
+  TargetMemory& memory = MemoryOf(target);
+  memory.Compare(drawings, state.damage);
+  const bool whole = state.damage.Areas().size() == 1 && state.damage.Areas()[0] == Rect{{}, target.Size()};
+  for (PassDrawing& drawing : drawings) {
+    state.statistics.drawCalls += int(drawing.list.batches.size());
+    state.statistics.triangles += int(drawing.list.indices.size() / 3);
+    if (state.damage.Empty()) continue;
+    RenderPass pass = drawing.pass;
+    if (!whole) pass.regions = state.damage.Areas();
+    if (!whole && drawing.hasItems) {
+      TargetMemory::Select(drawing, state.damage, state.selected);
+      state.device->Draw(pass, state.selected);
+    } else {
+      state.device->Draw(pass, drawing.list);
+    }
+  }
+  if (!state.damage.Empty()) target.MarkChanged();
+  memory.Keep(drawings);
+  return !state.damage.Empty();
+}
+
+/// Builds and draws the passes of the cameras that draw into `target`, or into the screen if it is null.
+bool DrawCameras(RenderTexture* target, std::optional<Color> clearColor, bool withOverlay) {
+  State& state = Shared();
+  size_t used = 0;
+  const auto next = [&state, &used]() -> PassDrawing& {
+    if (used == state.drawings.size()) state.drawings.emplace_back();
+    PassDrawing& drawing = state.drawings[used++];
+    drawing.Clear();
+    return drawing;
+  };
+  Texture& into = target ? *target : Screen();
+  for (const Camera* camera : Camera::InDrawingOrder()) {
+    if (camera->targetTexture.get() != target || (!target && camera->fillsBars)) continue;
+    std::optional<Color> clear = std::exchange(clearColor, std::nullopt);
+    if (camera->clearFlags == CameraClearFlags::SolidColor) clear = camera->backgroundColor;
+    PassDrawing& drawing = next();
+    if (!Log::Guarded([&] { BuildScene(*camera, into, clear, drawing); })) --used;
+  }
+  if (withOverlay) BuildOverlay(clearColor, next());
+  return DrawTarget(into, std::span(state.drawings).first(used));
 }
 
 // The bars' camera draws at the picture's height and the window's shape, or not at all when there are no
@@ -115,20 +167,34 @@ void AddPainter(Owner owner, int order, std::function<void(Overlay&)> paint) {
 
 void DrawFrame() {
   if (Api() == GraphicsApi::Null) return;
-  Shared().statistics = {};
-  std::optional<Color> screenClear = Color::Black(); // until something has drawn to the screen
+  State& state = Shared();
+  state.statistics = {};
+  const auto cameras = Camera::InDrawingOrder();
   const Texture* bars = nullptr;
-  for (Camera* camera : Camera::InDrawingOrder()) {
-    if (camera->fillsBars && !(Shared().screenWatched && (bars = BarsTarget(*camera)))) continue;
-    if (!camera->targetTexture && !Shared().screenWatched) continue;
-    std::optional<Color> clear =
-        camera->targetTexture ? std::nullopt : std::exchange(screenClear, std::nullopt);
-    if (camera->clearFlags == CameraClearFlags::SolidColor) clear = camera->backgroundColor;
-    Log::Guarded([&] { DrawScene(*camera, clear); });
+  bool barsChanged = false;
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    if (cameras[i]->fillsBars && (!state.screenWatched || !(bars = BarsTarget(*cameras[i])))) continue;
+    RenderTexture* target = cameras[i]->targetTexture.get();
+    const auto drawsInto = [target](const Camera* camera) { return camera->targetTexture.get() == target; };
+    if (target && std::none_of(cameras.begin(), cameras.begin() + std::ptrdiff_t(i), drawsInto)) {
+      const bool changed = DrawCameras(target, std::nullopt, false);
+      barsChanged = barsChanged || (changed && target == bars);
+    }
   }
-  if (!Shared().screenWatched) return;
-  DrawOverlay(screenClear);
-  Device()->Present(Screen().DeviceId(), bars ? std::optional(bars->DeviceId()) : std::nullopt);
+  // What no camera drew into lately is forgotten; the screen is remembered while nobody watches.
+  std::erase_if(state.memories, [&](const TargetMemory& memory) {
+    return memory.Target() != &Screen() && std::ranges::none_of(cameras, [&](const Camera* camera) {
+             return camera->targetTexture.get() == memory.Target();
+           });
+  });
+  if (!state.screenWatched) return;
+  // Black until something has drawn to the screen.
+  const bool changed = DrawCameras(nullptr, Color::Black(), true);
+  if (changed || barsChanged || std::exchange(state.showAgain, false)) {
+    Device()->Present(Screen().DeviceId(), bars ? std::optional(bars->DeviceId()) : std::nullopt);
+  }
 }
+
+void ShowAgain() { Shared().showAgain = true; }
 
 } // namespace Engine::Graphics

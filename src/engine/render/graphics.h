@@ -38,8 +38,11 @@ Fog& SceneFog();
 /// Calls `paint` in every drawn frame while its owner lives. Higher orders paint later, so on top.
 void AddPainter(Owner owner, int order, std::function<void(Overlay&)> paint);
 
-/// Draws the frame and shows it. On the null device this does nothing, and no painter runs.
+/// Draws the frame where it differs from the last, and shows it if it does. On the null device this does
+/// nothing, and no painter runs.
 void DrawFrame();
+/// The next frame is shown even if nothing in it has changed, as when the window has been uncovered.
+void ShowAgain();
 /// While nobody watches, a frame draws only the cameras that render into textures.
 void SetScreenWatched(bool watched);
 const Statistics& LastFrame();

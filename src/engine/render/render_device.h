@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/render/draw_list.h"
 
@@ -32,6 +33,8 @@ struct RenderPass {
   /// Uses the target's depth buffer, cleared first, and its anti-aliasing. Otherwise paints over the result.
   bool isScene = false;
   Fog fog;
+  /// Where to draw, clear and resolve, in pixels of the target; everywhere when empty. The rest is kept.
+  std::span<const Rect> regions;
 };
 
 /// All that drawing needs of the platform.

@@ -16,9 +16,14 @@ void RenderQueue::Add(Drawable& drawable, const View& view) {
                      blended ? nullptr : drawable.MainTexture(), drawable.Serial(), &drawable});
 }
 
-void RenderQueue::Flush(DrawList& list, const View& view) {
+void RenderQueue::Flush(DrawList& list, const View& view, std::vector<DrawnItem>* drawn) {
   std::sort(entries.begin(), entries.end());
-  for (const Entry& entry : entries) Log::Guarded([&] { entry.drawable->Draw(list, view); });
+  for (const Entry& entry : entries) {
+    const uint32_t firstVertex = list.NextVertex(), firstIndex = uint32_t(list.indices.size());
+    Log::Guarded([&] { entry.drawable->Draw(list, view); });
+    if (!drawn || list.indices.size() == firstIndex) continue;
+    drawn->push_back({entry.serial, firstVertex, list.NextVertex(), firstIndex, uint32_t(list.indices.size())});
+  }
   entries.clear();
 }
 

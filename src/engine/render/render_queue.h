@@ -6,12 +6,19 @@
 
 namespace Engine {
 
+/// Where one drawable's triangles are in a list.
+struct DrawnItem {
+  uint64_t serial;
+  uint32_t firstVertex, endVertex, firstIndex, endIndex;
+};
+
 /// Culls and orders the drawables of one pass.
 class RenderQueue {
  public:
   void Add(Drawable& drawable, const View& view);
-  /// Draws what was added, and empties the queue.
-  void Flush(DrawList& list, const View& view);
+  /// Draws what was added, in order, and empties the queue. Where each drawable's part of `list` is goes to
+  /// `drawn`, if given.
+  void Flush(DrawList& list, const View& view, std::vector<DrawnItem>* drawn = nullptr);
 
  private:
   struct Entry {

@@ -7,11 +7,17 @@
 #include "engine/render/picture_library.h"
 
 namespace Engine {
+namespace {
+
+uint64_t lastVersion = 0;
+
+} // namespace
 
 Texture::Texture(Vec2i wantedSize, TextureFormat format)
     : device(Graphics::Device()),
       size(glm::max(wantedSize, 1)),
-      id(Graphics::Device()->CreateTexture(size, format)) {}
+      id(Graphics::Device()->CreateTexture(size, format)),
+      version(++lastVersion) {}
 
 Texture::Texture(const Image& image) : Texture(image.size) { Write(image); }
 
@@ -29,7 +35,10 @@ void Texture::Write(const Image& image, Vec2i origin) {
     throw std::out_of_range("the image doesn't fit the texture");
   }
   if (const auto owner = device.lock()) owner->Write(id, origin, image.size, image.pixels.data());
+  MarkChanged();
 }
+
+void Texture::MarkChanged() { version = ++lastVersion; }
 
 void Texture::SetPixels(std::span<const Color> colors) {
   Image image(size);

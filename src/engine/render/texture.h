@@ -35,6 +35,9 @@ class Texture {
   void SetPixels(std::span<const Color> colors);
 
   RenderDevice::TextureId DeviceId() const { return id; }
+  /// Changes whenever the pixels may have, and is never the same for two textures.
+  uint64_t Version() const { return version; }
+  void MarkChanged();
 
   FilterMode filterMode = FilterMode::Bilinear;
   WrapMode wrapMode = WrapMode::Clamp;
@@ -45,6 +48,7 @@ class Texture {
  private:
   Vec2i size;
   RenderDevice::TextureId id;
+  uint64_t version = 0;
 };
 
 } // namespace Engine

@@ -1,0 +1,225 @@
+#include "engine/render/target_memory.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+namespace {
+
+uint64_t VersionOf(const DrawState& state) { return state.texture ? state.texture->Version() : 0; }
+
+bool SameSettings(const RenderPass& a, const RenderPass& b) {
+  return a.viewProjection == b.viewProjection && a.clearColor == b.clearColor && a.isScene == b.isScene &&
+         a.fog.color == b.fog.color && a.fog.start == b.fog.start && a.fog.end == b.fog.end;
+}
+
+/// The box on the target around `vertices`; all of it when one is at or behind the eye.
+Rect PixelsOf(std::span<const Vertex> vertices, const RenderPass& pass) {
+  const Vec2 size = pass.target->Size();
+  Vec2 min(INFINITY), max(-INFINITY);
+  for (const Vertex& vertex : vertices) {
+    const Vec4 clip = pass.viewProjection * Vec4(vertex.position, 1);
+    if (!(clip.w > 1e-6f)) return {{}, size};
+    const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) / 2.f * size;
+    min = glm::min(min, pixel);
+    max = glm::max(max, pixel);
+  }
+  return {min, max};
+}
+
+Rect PixelsOf(const PassDrawing& drawing, size_t item, std::vector<std::optional<Rect>>& known) {
+  if (!known[item]) {
+    const DrawnItem& drawn = drawing.items[item];
+    known[item] = PixelsOf(std::span(drawing.list.vertices).subspan(drawn.firstVertex,
+                                                                     drawn.endVertex - drawn.firstVertex),
+                           drawing.pass);
+  }
+  return *known[item];
+}
+
+Rect TrianglePixels(const PassDrawing& drawing, size_t triangle) {
+  const auto& [vertices, indices, batches] = drawing.list;
+  const Vertex corners[] = {vertices[indices[3 * triangle]], vertices[indices[3 * triangle + 1]],
+                            vertices[indices[3 * triangle + 2]]};
+  return PixelsOf(corners, drawing.pass);
+}
+
+/// The batch that holds `index`.
+size_t BatchOf(const DrawList& list, uint32_t index) {
+  const auto after = std::ranges::upper_bound(list.batches, index, {}, &DrawList::Batch::firstIndex);
+  return size_t(after - list.batches.begin()) - 1;
+}
+
+/// Calls `visit(batch, from, to)` for each batch's share of the indices from `first` to `end`.
+template <typename Visit>
+void ForEachBatch(const DrawList& list, uint32_t first, uint32_t end, Visit visit) {
+  for (size_t batch = BatchOf(list, first); batch < list.batches.size(); ++batch) {
+    const uint32_t from = std::max(first, list.batches[batch].firstIndex);
+    if (from >= end) return;
+    const uint32_t to = batch + 1 < list.batches.size() ? std::min(end, list.batches[batch + 1].firstIndex) : end;
+    visit(batch, from, to);
+  }
+}
+
+/// Stands for the states of an item's batches, where each begins, and the versions of their textures.
+template <typename VersionOfBatch>
+uint64_t LookOf(const DrawList& list, const DrawnItem& item, VersionOfBatch versionOf) {
+  uint64_t look = 0;
+  const auto mix = [&look](uint64_t value) { look = (look ^ value) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull; };
+  ForEachBatch(list, item.firstIndex, item.endIndex, [&](size_t batch, uint32_t from, uint32_t) {
+    const DrawState& state = list.batches[batch].state;
+    mix(from - item.firstIndex);
+    mix(uint64_t(state.program) | uint64_t(state.blend) << 8 | uint64_t(state.fog) << 9 |
+        uint64_t(state.alwaysSmooth) << 10 | uint64_t(state.clip.has_value()) << 11);
+    mix(reinterpret_cast<uintptr_t>(state.texture));
+    mix(versionOf(batch));
+    if (state.clip) {
+      for (const float edge : {state.clip->min.x, state.clip->min.y, state.clip->max.x, state.clip->max.y}) {
+        mix(std::bit_cast<uint32_t>(edge));
+      }
+    }
+  });
+  return look;
+}
+
+bool SameVertex(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
+
+} // namespace
+
+void PassDrawing::Clear() {
+  list.Clear();
+  hasItems = false;
+  items.clear();
+  itemPixels.clear();
+}
+
+void TargetMemory::Compare(std::span<PassDrawing> now, Damage& damage) {
+  damage.Reset(target->Size());
+  bool whole = target->Version() != version || now.size() != passes.size();
+  for (size_t i = 0; i < now.size(); ++i) {
+    now[i].itemPixels.assign(now[i].items.size(), std::nullopt);
+    whole = whole || i >= passes.size() || !SameSettings(passes[i].drawing.pass, now[i].pass) ||
+            passes[i].drawing.hasItems != now[i].hasItems;
+  }
+  if (whole) return damage.AddWhole();
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (now[i].hasItems) {
+      CompareItems(passes[i], now[i], damage);
+    } else {
+      CompareTriangles(passes[i], now[i], damage);
+    }
+  }
+}
+
+void TargetMemory::CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage) {
+  const DrawList &before = kept.drawing.list, &after = now.list;
+  const auto sameItem = [&](const DrawnItem& was, const DrawnItem& is) {
+    if (was.endVertex - was.firstVertex != is.endVertex - is.firstVertex) return false;
+    if (was.endIndex - was.firstIndex != is.endIndex - is.firstIndex) return false;
+    if (std::memcmp(&before.vertices[was.firstVertex], &after.vertices[is.firstVertex],
+                    (is.endVertex - is.firstVertex) * sizeof(Vertex)) != 0) {
+      return false;
+    }
+    for (uint32_t i = 0; i < is.endIndex - is.firstIndex; ++i) {
+      if (before.indices[was.firstIndex + i] - was.firstVertex != after.indices[is.firstIndex + i] - is.firstVertex)
+        return false;
+    }
+    return LookOf(before, was, [&](size_t batch) { return kept.versions[batch]; }) ==
+           LookOf(after, is, [&](size_t batch) { return VersionOf(after.batches[batch].state); });
+  };
+
+  bySerial.clear();
+  for (uint32_t i = 0; i < kept.drawing.items.size(); ++i) bySerial.emplace_back(kept.drawing.items[i].serial, i);
+  std::ranges::sort(bySerial);
+  matched.assign(kept.drawing.items.size(), 0);
+  int64_t lastMatch = -1;
+  bool reordered = false;
+  for (size_t item = 0; item < now.items.size(); ++item) {
+    const DrawnItem& is = now.items[item];
+    const auto found = std::ranges::lower_bound(bySerial, std::pair(is.serial, uint32_t(0)));
+    if (found == bySerial.end() || found->first != is.serial) {
+      damage.Add(PixelsOf(now, item, now.itemPixels));
+      continue;
+    }
+    const uint32_t was = found->second;
+    matched[was] = 1;
+    reordered = reordered || int64_t(was) < lastMatch;
+    lastMatch = was;
+    if (sameItem(kept.drawing.items[was], is)) {
+      now.itemPixels[item] = kept.drawing.itemPixels[was];
+      continue;
+    }
+    damage.Add(PixelsOf(kept.drawing, was, kept.drawing.itemPixels));
+    damage.Add(PixelsOf(now, item, now.itemPixels));
+  }
+  for (size_t was = 0; was < matched.size(); ++was) {
+    if (!matched[was]) damage.Add(PixelsOf(kept.drawing, was, kept.drawing.itemPixels));
+  }
+  // Drawables that trade places may overlap, and then the one on top changes.
+  if (reordered) damage.AddWhole();
+}
+
+void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now, Damage& damage) {
+  const DrawList &before = kept.drawing.list, &after = now.list;
+  const auto sameTriangle = [&](size_t was, size_t is) {
+    for (int corner = 0; corner < 3; ++corner) {
+      if (!SameVertex(before.vertices[before.indices[3 * was + corner]],
+                      after.vertices[after.indices[3 * is + corner]])) {
+        return false;
+      }
+    }
+    const size_t wasBatch = BatchOf(before, uint32_t(3 * was)), isBatch = BatchOf(after, uint32_t(3 * is));
+    return before.batches[wasBatch].state == after.batches[isBatch].state &&
+           kept.versions[wasBatch] == VersionOf(after.batches[isBatch].state);
+  };
+
+  const size_t wasCount = before.indices.size() / 3, isCount = after.indices.size() / 3;
+  if (wasCount == isCount) {
+    for (size_t triangle = 0; triangle < isCount; ++triangle) {
+      if (sameTriangle(triangle, triangle)) continue;
+      damage.Add(TrianglePixels(kept.drawing, triangle));
+      damage.Add(TrianglePixels(now, triangle));
+    }
+    return;
+  }
+  // Something came or went: what lies between the same beginning and the same end has changed.
+  size_t head = 0, tail = 0;
+  while (head < std::min(wasCount, isCount) && sameTriangle(head, head)) ++head;
+  while (tail < std::min(wasCount, isCount) - head && sameTriangle(wasCount - 1 - tail, isCount - 1 - tail)) ++tail;
+  for (size_t triangle = head; triangle < wasCount - tail; ++triangle) {
+    damage.Add(TrianglePixels(kept.drawing, triangle));
+  }
+  for (size_t triangle = head; triangle < isCount - tail; ++triangle) damage.Add(TrianglePixels(now, triangle));
+}
+
+void TargetMemory::Keep(std::span<PassDrawing> now) {
+  passes.resize(now.size());
+  for (size_t i = 0; i < now.size(); ++i) {
+    std::swap(passes[i].drawing, now[i]);
+    std::vector<uint64_t>& versions = passes[i].versions;
+    versions.clear();
+    for (const DrawList::Batch& batch : passes[i].drawing.list.batches) versions.push_back(VersionOf(batch.state));
+  }
+  version = target->Version();
+}
+
+void TargetMemory::Select(PassDrawing& drawing, const Damage& damage, DrawList& into) {
+  into.Clear();
+  const DrawList& list = drawing.list;
+  for (size_t item = 0; item < drawing.items.size(); ++item) {
+    if (!damage.Touches(PixelsOf(drawing, item, drawing.itemPixels))) continue;
+    const DrawnItem& drawn = drawing.items[item];
+    const uint32_t base = into.NextVertex();
+    into.vertices.insert(into.vertices.end(), list.vertices.begin() + drawn.firstVertex,
+                         list.vertices.begin() + drawn.endVertex);
+    ForEachBatch(list, drawn.firstIndex, drawn.endIndex, [&](size_t batch, uint32_t from, uint32_t to) {
+      into.Use(list.batches[batch].state);
+      for (uint32_t index = from; index < to; ++index) into.indices.push_back(list.indices[index] - drawn.firstVertex + base);
+    });
+  }
+}
+
+} // namespace Engine

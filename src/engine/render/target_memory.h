@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/damage.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_queue.h"
+
+namespace Engine {
+
+/// One pass of a frame, as it is built before it goes to the device.
+struct PassDrawing {
+  RenderPass pass;
+  DrawList list;
+  /// Which drawable drew which triangles. A pass without drawables is compared triangle by triangle.
+  bool hasItems = false;
+  std::vector<DrawnItem> items;
+  /// The box each item covers, in pixels of the target, as far as it is known.
+  std::vector<std::optional<Rect>> itemPixels;
+
+  void Clear();
+};
+
+/// What a target shows: the passes last drawn into it. Comparing a frame's passes with them tells where its
+/// picture has to change, so that the rest of it can be kept.
+class TargetMemory {
+ public:
+  explicit TargetMemory(const Texture& target) : target(&target) {}
+
+  const Texture* Target() const { return target; }
+
+  /// Where `passes`, drawn into the target, would differ from what it shows. Unknown or changed since it was
+  /// kept, the target differs everywhere.
+  void Compare(std::span<PassDrawing> passes, Damage& damage);
+  /// `passes` have been drawn into the target where they differed, and are taken in exchange for what was kept
+  /// before, which they replace.
+  void Keep(std::span<PassDrawing> passes);
+
+  /// Of `drawing`'s items, only those that reach into `damage`, with their triangles as `into`.
+  static void Select(PassDrawing& drawing, const Damage& damage, DrawList& into);
+
+ private:
+  struct KeptPass {
+    PassDrawing drawing;
+    /// The version of each batch's texture when it was drawn, since the texture may change.
+    std::vector<uint64_t> versions;
+  };
+
+  void CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage);
+  void CompareTriangles(const KeptPass& kept, const PassDrawing& now, Damage& damage);
+
+  const Texture* target;
+  uint64_t version = 0;
+  std::vector<KeptPass> passes;
+  // Reused from frame to frame, so that a steady frame allocates nothing.
+  std::vector<std::pair<uint64_t, uint32_t>> bySerial;
+  std::vector<char> matched;
+};
+
+} // namespace Engine
