@@ -13,5 +13,7 @@ double LoadMilliseconds();
 double MemoryMegabytes();
 double MemoryGrowth();
 double ReplyFrameMilliseconds();
+double PlayCores();
+double RestCores();
 
 } // namespace Bench

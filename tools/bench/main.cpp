@@ -18,7 +18,9 @@ int main(int argc, char** argv) try {
       {"load_ms", LoadMilliseconds},
       {"memory_mb", MemoryMegabytes},
       {"memory_growth", MemoryGrowth},
-      {"reply_frame_ms", ReplyFrameMilliseconds}};
+      {"reply_frame_ms", ReplyFrameMilliseconds},
+      {"play_cores", PlayCores},
+      {"rest_cores", RestCores}};
 
   const std::vector<std::string_view> wanted(argv + 1, argv + argc);
   for (const std::string_view name : wanted) {

@@ -6,7 +6,7 @@ namespace Engine {
 
 struct Atlas::Page {
   Page(int size, TextureFormat format)
-      : texture(std::make_shared<Texture>(Vec2i(size), format)), nodes(size) {
+      : texture(std::make_shared<Texture>(Vec2i(size), format, false)), nodes(size) {
     stbrp_init_target(&packer, size, size, nodes.data(), size);
   }
 
@@ -19,7 +19,7 @@ Atlas::Atlas(int pageSize, TextureFormat format) : pageSize(pageSize), format(fo
 Atlas::~Atlas() = default;
 
 Atlas::Slot Atlas::Reserve(Vec2i size) {
-  if (size.x > pageSize / 4 || size.y > pageSize / 4) return {std::make_shared<Texture>(size, format), {}};
+  if (size.x > pageSize / 4 || size.y > pageSize / 4) return {std::make_shared<Texture>(size, format, false), {}};
 
   for (size_t i = 0;; ++i) {
     // What overflows the first page is seldom enough to fill another as large.

@@ -63,10 +63,4 @@ void Damage::AddAll(const Damage& other) {
   for (const Rect& area : other.areas) Add(area);
 }
 
-bool Damage::Touches(const Rect& area) const {
-  return std::ranges::any_of(areas, [&](const Rect& rect) {
-    return rect.min.x < area.max.x && area.min.x < rect.max.x && rect.min.y < area.max.y && area.min.y < rect.max.y;
-  });
-}
-
 } // namespace Engine

@@ -18,7 +18,6 @@ class Damage {
   void AddAll(const Damage& other);
 
   bool Empty() const { return areas.empty(); }
-  bool Touches(const Rect& area) const;
   std::span<const Rect> Areas() const { return areas; }
 
  private:

@@ -5,7 +5,9 @@
 #include FT_MODULE_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/render/graphics.h"
 #include "engine/render/picture_library.h"
@@ -96,7 +98,13 @@ Font::Picture Font::Render(const Glyph& glyph) {
 
   const Vec2i size(slot->bitmap.width, slot->bitmap.rows);
   const auto [texture, origin] = atlas.Reserve(size + 1);
-  Graphics::Device()->Write(texture->DeviceId(), origin, size, slot->bitmap.buffer);
+  // The atlas leaves its room as it was, and smooth sampling at the glyph's edge reads the empty margin.
+  std::vector<uint8_t> field(size_t((size.x + 1) * (size.y + 1)));
+  for (int row = 0; row < size.y; ++row) {
+    const uint8_t* from = slot->bitmap.buffer + std::ptrdiff_t(row) * slot->bitmap.pitch;
+    std::copy(from, from + size.x, field.begin() + std::ptrdiff_t(row) * (size.x + 1));
+  }
+  Graphics::Device()->Write(texture->DeviceId(), origin, size + 1, field.data());
 
   // The bitmap has its top row first, so v runs downwards.
   const Vec2 corner(slot->bitmap_left, slot->bitmap_top - size.y), page = texture->Size();

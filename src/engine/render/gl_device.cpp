@@ -117,7 +117,7 @@ class GlDevice final : public RenderDevice {
 
   GraphicsApi Api() const override { return GraphicsApi::OpenGLES3; }
 
-  TextureId CreateTexture(Vec2i size, TextureFormat format) override {
+  TextureId CreateTexture(Vec2i size, TextureFormat format, bool cleared) override {
     if (size.x > maxTextureSize || size.y > maxTextureSize) {
       throw std::runtime_error(fmt::format("a texture of {} x {} pixels is too large", size.x, size.y));
     }
@@ -129,7 +129,7 @@ class GlDevice final : public RenderDevice {
 
     GlTexture& texture = textures[id] = {size, GLenum(isDistance ? GL_RED : GL_RGBA), BindNewFramebuffer()};
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
-    ClearColor(Color::Clear());
+    if (cleared) ClearColor(Color::Clear());
     if (format == TextureFormat::SceneTarget) {
       texture.sampledFramebuffer = BindNewFramebuffer();
       glGenRenderbuffers(2, texture.sampledBuffers);

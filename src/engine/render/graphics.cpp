@@ -91,12 +91,16 @@ bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
     state.statistics.triangles += int(drawing.list.indices.size() / 3);
     if (state.damage.Empty()) continue;
     RenderPass pass = drawing.pass;
-    if (!whole) pass.regions = state.damage.Areas();
-    if (!whole && drawing.hasItems) {
-      TargetMemory::Select(drawing, state.damage, state.selected);
-      state.device->Draw(pass, state.selected);
-    } else {
+    if (whole || !drawing.hasItems) {
+      if (!whole) pass.regions = state.damage.Areas();
       state.device->Draw(pass, drawing.list);
+      continue;
+    }
+    // Each region gets only what reaches into it, since every drawable costs the driver in each region.
+    for (const Rect& area : state.damage.Areas()) {
+      pass.regions = std::span(&area, 1);
+      TargetMemory::Select(drawing, area, state.selected);
+      state.device->Draw(pass, state.selected);
     }
   }
   if (!state.damage.Empty()) target.MarkChanged();

@@ -49,8 +49,9 @@ class RenderDevice {
   /// must make the game take the same number of frames.
   virtual bool PrefersRequestedReadBack() const { return false; }
 
-  /// The texture starts transparent. Throws `std::runtime_error` if the device can't make it.
-  virtual TextureId CreateTexture(Vec2i size, TextureFormat format) = 0;
+  /// The texture starts transparent, or with `cleared` false undefined, taking memory only as it is written.
+  /// Throws `std::runtime_error` if the device can't make it.
+  virtual TextureId CreateTexture(Vec2i size, TextureFormat format, bool cleared = true) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
   virtual void Write(TextureId texture, Vec2i origin, Vec2i size, const void* texels) = 0;
   /// Fills `into` from a target, starting at `origin`. Waits for the drawing to finish.
@@ -65,7 +66,7 @@ class RenderDevice {
 class NullDevice : public RenderDevice {
  public:
   GraphicsApi Api() const override { return GraphicsApi::Null; }
-  TextureId CreateTexture(Vec2i, TextureFormat) override { return 0; }
+  TextureId CreateTexture(Vec2i, TextureFormat, bool) override { return 0; }
   void DestroyTexture(TextureId) override {}
   void Write(TextureId, Vec2i, Vec2i, const void*) override {}
   void Read(TextureId, Vec2i, Image&) override {}

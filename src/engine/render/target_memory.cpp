@@ -85,6 +85,10 @@ uint64_t LookOf(const DrawList& list, const DrawnItem& item, VersionOfBatch vers
   return look;
 }
 
+bool Touch(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 bool SameVertex(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
 
 } // namespace
@@ -154,7 +158,7 @@ void TargetMemory::CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage
     }
     damage.Add(PixelsOf(kept.drawing, was, kept.drawing.itemPixels));
     damage.Add(PixelsOf(now, item, now.itemPixels));
-  }
+    }
   for (size_t was = 0; was < matched.size(); ++was) {
     if (!matched[was]) damage.Add(PixelsOf(kept.drawing, was, kept.drawing.itemPixels));
   }
@@ -180,7 +184,7 @@ void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now
   if (wasCount == isCount) {
     for (size_t triangle = 0; triangle < isCount; ++triangle) {
       if (sameTriangle(triangle, triangle)) continue;
-      damage.Add(TrianglePixels(kept.drawing, triangle));
+          damage.Add(TrianglePixels(kept.drawing, triangle));
       damage.Add(TrianglePixels(now, triangle));
     }
     return;
@@ -206,11 +210,11 @@ void TargetMemory::Keep(std::span<PassDrawing> now) {
   version = target->Version();
 }
 
-void TargetMemory::Select(PassDrawing& drawing, const Damage& damage, DrawList& into) {
+void TargetMemory::Select(PassDrawing& drawing, const Rect& area, DrawList& into) {
   into.Clear();
   const DrawList& list = drawing.list;
   for (size_t item = 0; item < drawing.items.size(); ++item) {
-    if (!damage.Touches(PixelsOf(drawing, item, drawing.itemPixels))) continue;
+    if (!Touch(area, PixelsOf(drawing, item, drawing.itemPixels))) continue;
     const DrawnItem& drawn = drawing.items[item];
     const uint32_t base = into.NextVertex();
     into.vertices.insert(into.vertices.end(), list.vertices.begin() + drawn.firstVertex,

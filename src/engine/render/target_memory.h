@@ -38,8 +38,8 @@ class TargetMemory {
   /// before, which they replace.
   void Keep(std::span<PassDrawing> passes);
 
-  /// Of `drawing`'s items, only those that reach into `damage`, with their triangles as `into`.
-  static void Select(PassDrawing& drawing, const Damage& damage, DrawList& into);
+  /// Of `drawing`'s items, only those that reach into `area`, with their triangles as `into`.
+  static void Select(PassDrawing& drawing, const Rect& area, DrawList& into);
 
  private:
   struct KeptPass {

@@ -13,10 +13,10 @@ uint64_t lastVersion = 0;
 
 } // namespace
 
-Texture::Texture(Vec2i wantedSize, TextureFormat format)
+Texture::Texture(Vec2i wantedSize, TextureFormat format, bool cleared)
     : device(Graphics::Device()),
       size(glm::max(wantedSize, 1)),
-      id(Graphics::Device()->CreateTexture(size, format)),
+      id(Graphics::Device()->CreateTexture(size, format, cleared)),
       version(++lastVersion) {}
 
 Texture::Texture(const Image& image) : Texture(image.size) { Write(image); }

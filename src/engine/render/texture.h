@@ -15,8 +15,8 @@ enum class WrapMode { Clamp, Repeat };
 /// As an authored field it names a picture, which it holds whole and repeating.
 class Texture {
  public:
-  /// Transparent, and at least one pixel each way.
-  explicit Texture(Vec2i size, TextureFormat format = TextureFormat::Color);
+  /// At least one pixel each way, and transparent unless not `cleared`; see `RenderDevice::CreateTexture`.
+  explicit Texture(Vec2i size, TextureFormat format = TextureFormat::Color, bool cleared = true);
   explicit Texture(const Image& image);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
