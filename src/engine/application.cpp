@@ -109,7 +109,7 @@ void Application::PollWindow() {
   Platform::Wished().quit |= news.closed;
   if (news.focused) SetFocused(*news.focused);
   if (news.minimised) SetPaused(*news.minimised);
-  if (news.exposed) Graphics::ShowAgain();
+  if (news.exposed) Graphics::Refresh();
   window->SetMaxPictureHeight(Platform::Wished().maxPictureHeight);
   Graphics::SetScreenSize(window->PictureSize());
   Graphics::SetWindowSize(Vec2i(window->PixelSize()));

@@ -70,8 +70,9 @@ double RestCores() {
   Driver driver({.draw = true});
   AwaitStartUp(driver);
   // The daily reward comes once the second mission has been reached.
-  RunScript(driver, "solve\nclaim\ntap NextLevel\nuntil mission 1\nmenu\nuntil popup DailyRewardPopup\n"
-                    "until buttons Collect\ntap Collect\nuntil popup none\n");
+  RunScript(driver,
+            "solve\nclaim\ntap NextLevel\nuntil mission 1\nmenu\nuntil popup DailyRewardPopup\n"
+            "until buttons Collect\ntap Collect\nuntil popup none\n");
   PaceAndWatch(driver);
   driver.RunFor(double(kSettling.count()));
   return Cores([&] { driver.Step(); });

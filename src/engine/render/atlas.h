@@ -8,8 +8,8 @@
 namespace Engine {
 
 /// Packs small pictures into a few large textures, so that they can share draw calls. Room is never taken
-/// back. A page is not cleared, so that its memory is taken only as it fills: whoever reserves room writes all
-/// of it.
+/// back. A page is not cleared, so that its memory is taken only as it fills: whoever reserves room writes
+/// all of it.
 class Atlas {
  public:
   struct Slot {

@@ -24,7 +24,8 @@ void Damage::Reset(Vec2i targetSize) {
 }
 
 void Damage::Add(Rect area) {
-  area = {glm::max(glm::floor(area.min - kMargin), Vec2(0)), glm::min(glm::ceil(area.max + kMargin), Vec2(size))};
+  area = {glm::max(glm::floor(area.min - kMargin), Vec2(0)),
+          glm::min(glm::ceil(area.max + kMargin), Vec2(size))};
   if (area.min.x >= area.max.x || area.min.y >= area.max.y) return;
   areas.push_back(area);
   Settle(areas.size() - 1);

@@ -148,6 +148,7 @@ const Texture* BarsTarget(Camera& camera) {
 } // namespace
 
 void SetDevice(std::shared_ptr<RenderDevice> device) {
+  Shared().memories.clear();
   Shared().screen.reset();
   Shared().library.Clear();
   Shared().device = std::move(device);
@@ -194,11 +195,14 @@ void DrawFrame() {
   if (!state.screenWatched) return;
   // Black until something has drawn to the screen.
   const bool changed = DrawCameras(nullptr, Color::Black(), true);
-  if (changed || barsChanged || std::exchange(state.showAgain, false)) {
+  if (std::exchange(state.showAgain, false) || changed || barsChanged) {
     Device()->Present(Screen().DeviceId(), bars ? std::optional(bars->DeviceId()) : std::nullopt);
   }
 }
 
-void ShowAgain() { Shared().showAgain = true; }
+void Refresh() {
+  Shared().memories.clear();
+  Shared().showAgain = true;
+}
 
 } // namespace Engine::Graphics

@@ -41,8 +41,8 @@ void AddPainter(Owner owner, int order, std::function<void(Overlay&)> paint);
 /// Draws the frame where it differs from the last, and shows it if it does. On the null device this does
 /// nothing, and no painter runs.
 void DrawFrame();
-/// The next frame is shown even if nothing in it has changed, as when the window has been uncovered.
-void ShowAgain();
+/// The next frame is drawn whole and shown, as when the window may have lost its picture.
+void Refresh();
 /// While nobody watches, a frame draws only the cameras that render into textures.
 void SetScreenWatched(bool watched);
 const Statistics& LastFrame();

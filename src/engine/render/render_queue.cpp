@@ -22,7 +22,8 @@ void RenderQueue::Flush(DrawList& list, const View& view, std::vector<DrawnItem>
     const uint32_t firstVertex = list.NextVertex(), firstIndex = uint32_t(list.indices.size());
     Log::Guarded([&] { entry.drawable->Draw(list, view); });
     if (!drawn || list.indices.size() == firstIndex) continue;
-    drawn->push_back({entry.serial, firstVertex, list.NextVertex(), firstIndex, uint32_t(list.indices.size())});
+    drawn->push_back(
+        {entry.serial, firstVertex, list.NextVertex(), firstIndex, uint32_t(list.indices.size())});
   }
   entries.clear();
 }

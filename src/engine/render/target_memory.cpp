@@ -33,9 +33,9 @@ Rect PixelsOf(std::span<const Vertex> vertices, const RenderPass& pass) {
 Rect PixelsOf(const PassDrawing& drawing, size_t item, std::vector<std::optional<Rect>>& known) {
   if (!known[item]) {
     const DrawnItem& drawn = drawing.items[item];
-    known[item] = PixelsOf(std::span(drawing.list.vertices).subspan(drawn.firstVertex,
-                                                                     drawn.endVertex - drawn.firstVertex),
-                           drawing.pass);
+    known[item] = PixelsOf(
+        std::span(drawing.list.vertices).subspan(drawn.firstVertex, drawn.endVertex - drawn.firstVertex),
+        drawing.pass);
   }
   return *known[item];
 }
@@ -59,7 +59,8 @@ void ForEachBatch(const DrawList& list, uint32_t first, uint32_t end, Visit visi
   for (size_t batch = BatchOf(list, first); batch < list.batches.size(); ++batch) {
     const uint32_t from = std::max(first, list.batches[batch].firstIndex);
     if (from >= end) return;
-    const uint32_t to = batch + 1 < list.batches.size() ? std::min(end, list.batches[batch + 1].firstIndex) : end;
+    const uint32_t to =
+        batch + 1 < list.batches.size() ? std::min(end, list.batches[batch + 1].firstIndex) : end;
     visit(batch, from, to);
   }
 }
@@ -68,7 +69,9 @@ void ForEachBatch(const DrawList& list, uint32_t first, uint32_t end, Visit visi
 template <typename VersionOfBatch>
 uint64_t LookOf(const DrawList& list, const DrawnItem& item, VersionOfBatch versionOf) {
   uint64_t look = 0;
-  const auto mix = [&look](uint64_t value) { look = (look ^ value) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull; };
+  const auto mix = [&look](uint64_t value) {
+    look = (look ^ value) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
+  };
   ForEachBatch(list, item.firstIndex, item.endIndex, [&](size_t batch, uint32_t from, uint32_t) {
     const DrawState& state = list.batches[batch].state;
     mix(from - item.firstIndex);
@@ -128,7 +131,8 @@ void TargetMemory::CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage
       return false;
     }
     for (uint32_t i = 0; i < is.endIndex - is.firstIndex; ++i) {
-      if (before.indices[was.firstIndex + i] - was.firstVertex != after.indices[is.firstIndex + i] - is.firstVertex)
+      if (before.indices[was.firstIndex + i] - was.firstVertex !=
+          after.indices[is.firstIndex + i] - is.firstVertex)
         return false;
     }
     return LookOf(before, was, [&](size_t batch) { return kept.versions[batch]; }) ==
@@ -136,7 +140,8 @@ void TargetMemory::CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage
   };
 
   bySerial.clear();
-  for (uint32_t i = 0; i < kept.drawing.items.size(); ++i) bySerial.emplace_back(kept.drawing.items[i].serial, i);
+  for (uint32_t i = 0; i < kept.drawing.items.size(); ++i)
+    bySerial.emplace_back(kept.drawing.items[i].serial, i);
   std::ranges::sort(bySerial);
   matched.assign(kept.drawing.items.size(), 0);
   int64_t lastMatch = -1;
@@ -158,7 +163,7 @@ void TargetMemory::CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage
     }
     damage.Add(PixelsOf(kept.drawing, was, kept.drawing.itemPixels));
     damage.Add(PixelsOf(now, item, now.itemPixels));
-    }
+  }
   for (size_t was = 0; was < matched.size(); ++was) {
     if (!matched[was]) damage.Add(PixelsOf(kept.drawing, was, kept.drawing.itemPixels));
   }
@@ -184,7 +189,7 @@ void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now
   if (wasCount == isCount) {
     for (size_t triangle = 0; triangle < isCount; ++triangle) {
       if (sameTriangle(triangle, triangle)) continue;
-          damage.Add(TrianglePixels(kept.drawing, triangle));
+      damage.Add(TrianglePixels(kept.drawing, triangle));
       damage.Add(TrianglePixels(now, triangle));
     }
     return;
@@ -192,11 +197,13 @@ void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now
   // Something came or went: what lies between the same beginning and the same end has changed.
   size_t head = 0, tail = 0;
   while (head < std::min(wasCount, isCount) && sameTriangle(head, head)) ++head;
-  while (tail < std::min(wasCount, isCount) - head && sameTriangle(wasCount - 1 - tail, isCount - 1 - tail)) ++tail;
+  while (tail < std::min(wasCount, isCount) - head && sameTriangle(wasCount - 1 - tail, isCount - 1 - tail))
+    ++tail;
   for (size_t triangle = head; triangle < wasCount - tail; ++triangle) {
     damage.Add(TrianglePixels(kept.drawing, triangle));
   }
-  for (size_t triangle = head; triangle < isCount - tail; ++triangle) damage.Add(TrianglePixels(now, triangle));
+  for (size_t triangle = head; triangle < isCount - tail; ++triangle)
+    damage.Add(TrianglePixels(now, triangle));
 }
 
 void TargetMemory::Keep(std::span<PassDrawing> now) {
@@ -205,7 +212,8 @@ void TargetMemory::Keep(std::span<PassDrawing> now) {
     std::swap(passes[i].drawing, now[i]);
     std::vector<uint64_t>& versions = passes[i].versions;
     versions.clear();
-    for (const DrawList::Batch& batch : passes[i].drawing.list.batches) versions.push_back(VersionOf(batch.state));
+    for (const DrawList::Batch& batch : passes[i].drawing.list.batches)
+      versions.push_back(VersionOf(batch.state));
   }
   version = target->Version();
 }
@@ -221,7 +229,8 @@ void TargetMemory::Select(PassDrawing& drawing, const Rect& area, DrawList& into
                          list.vertices.begin() + drawn.endVertex);
     ForEachBatch(list, drawn.firstIndex, drawn.endIndex, [&](size_t batch, uint32_t from, uint32_t to) {
       into.Use(list.batches[batch].state);
-      for (uint32_t index = from; index < to; ++index) into.indices.push_back(list.indices[index] - drawn.firstVertex + base);
+      for (uint32_t index = from; index < to; ++index)
+        into.indices.push_back(list.indices[index] - drawn.firstVertex + base);
     });
   }
 }

@@ -34,8 +34,8 @@ class TargetMemory {
   /// Where `passes`, drawn into the target, would differ from what it shows. Unknown or changed since it was
   /// kept, the target differs everywhere.
   void Compare(std::span<PassDrawing> passes, Damage& damage);
-  /// `passes` have been drawn into the target where they differed, and are taken in exchange for what was kept
-  /// before, which they replace.
+  /// `passes` have been drawn into the target where they differed, and are taken in exchange for what was
+  /// kept before, which they replace.
   void Keep(std::span<PassDrawing> passes);
 
   /// Of `drawing`'s items, only those that reach into `area`, with their triangles as `into`.

@@ -1,0 +1,172 @@
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/damage.h"
+#include "engine/render/graphics.h"
+#include "engine/render/overlay.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "support/scene_test.h"
+
+namespace Engine {
+namespace {
+
+float AreaOf(const Rect& rect) { return rect.Width() * rect.Height(); }
+
+TEST(Damage, KeepsAFewBoxesThatCoverWhatWasAddedAndNoMore) {
+  struct Case {
+    const char* what;
+    std::vector<Rect> added;
+    std::vector<Rect> expected;
+  };
+  const Case cases[] = {
+      {"far apart",
+       {{{10, 10}, {20, 20}}, {{100, 100}, {110, 110}}},
+       {{{8, 8}, {22, 22}}, {{98, 98}, {112, 112}}}},
+      {"overlapping", {{{10, 10}, {20, 20}}, {{15, 15}, {30, 30}}}, {{{8, 8}, {32, 32}}}},
+      {"a join that meets a third",
+       {{{10, 10}, {20, 20}}, {{40, 10}, {50, 20}}, {{15, 12}, {45, 14}}},
+       {{{8, 8}, {52, 22}}}},
+      {"past the edge, in parts of pixels", {{{-5, 190.5f}, {10.2f, 230}}}, {{{0, 188}, {13, 200}}}},
+      {"inside out", {{{50, 50}, {50, 30}}}, {}},
+      {"most of the target", {{{0, 0}, {100, 200}}, {{100, 0}, {150, 150}}}, {{{0, 0}, {200, 200}}}},
+  };
+  for (const auto& [what, added, expected] : cases) {
+    Damage damage;
+    damage.Reset({200, 200});
+    for (const Rect& rect : added) damage.Add(rect);
+    EXPECT_EQ(std::vector(damage.Areas().begin(), damage.Areas().end()), expected) << what;
+  }
+
+  Damage scattered;
+  scattered.Reset({1000, 1000});
+  for (int i = 0; i < 9; ++i) scattered.Add(Rect::Around(Vec2(100 * i + 50, 100 * (i % 3) + 50), Vec2(10)));
+  EXPECT_LE(scattered.Areas().size(), 4u);
+  for (int i = 0; i < 9; ++i) {
+    const Vec2 center(100 * i + 50, 100 * (i % 3) + 50);
+    EXPECT_TRUE(
+        std::ranges::any_of(scattered.Areas(), [&](const Rect& area) { return area.Contains(center); }));
+  }
+}
+
+/// Passes everything on to the window's device, and notes what it is asked to draw and show.
+class Probe : public RenderDevice {
+ public:
+  explicit Probe(std::shared_ptr<RenderDevice> inner) : inner(std::move(inner)) {}
+
+  GraphicsApi Api() const override { return inner->Api(); }
+  TextureId CreateTexture(Vec2i size, TextureFormat format, bool cleared) override {
+    return inner->CreateTexture(size, format, cleared);
+  }
+  void DestroyTexture(TextureId texture) override { inner->DestroyTexture(texture); }
+  void Write(TextureId texture, Vec2i origin, Vec2i size, const void* texels) override {
+    inner->Write(texture, origin, size, texels);
+  }
+  void Read(TextureId target, Vec2i origin, Image& into) override { inner->Read(target, origin, into); }
+  void Draw(const RenderPass& pass, const DrawList& list) override {
+    const Vec2 size = pass.target->Size();
+    if (pass.isScene && pass.target->Size() == Graphics::ScreenSize()) {
+      if (pass.regions.empty()) drawnArea += size.x * size.y;
+      for (const Rect& region : pass.regions) drawnArea += AreaOf(region);
+    }
+    ++draws;
+    inner->Draw(pass, list);
+  }
+  void Present(TextureId target, std::optional<TextureId> bars) override {
+    ++presents;
+    inner->Present(target, bars);
+  }
+
+  float drawnArea = 0; ///< By the cameras that draw on the screen.
+  int draws = 0;
+  int presents = 0;
+
+ private:
+  std::shared_ptr<RenderDevice> inner;
+};
+
+class Redraw : public DrawingTest {
+ protected:
+  Redraw() : probe(std::make_shared<Probe>(Graphics::Device())) { Graphics::SetDevice(probe); }
+
+  static SceneObject& AddBall(const std::string& color, const std::string& placement) {
+    return Load("{" + placement + ", Figure: {solids: [{color: '" + color + "'}]}}");
+  }
+
+  /// Steps a frame, and gives the share of the screen that its camera drew.
+  float StepAndMeasure() {
+    probe->drawnArea = 0;
+    Step();
+    const Vec2 screen = Graphics::ScreenSize();
+    return probe->drawnArea / (screen.x * screen.y);
+  }
+
+  std::shared_ptr<Probe> probe;
+};
+
+TEST_F(Redraw, OnlyWhatMovesIsDrawnAgainAndAStillFrameIsNotShown) {
+  Load("{at: [0, 0, -20], Camera: {backgroundColor: '#336'}}");
+  AddBall("#f00", "at: [-3, 4], scale: 3");
+  SceneObject& mover = AddBall("#0f0", "at: [2, -3]");
+  Step();
+
+  const int presents = probe->presents, draws = probe->draws;
+  EXPECT_EQ(StepAndMeasure(), 0);
+  EXPECT_EQ(probe->presents, presents);
+  EXPECT_EQ(probe->draws, draws);
+
+  mover.SetPosition({2.2f, -3, 0});
+  const float share = StepAndMeasure();
+  EXPECT_GT(share, 0);
+  EXPECT_LT(share, 0.05f);
+  EXPECT_EQ(probe->presents, presents + 1);
+
+  Scenes::FindFirst<Camera>()->Object().SetPosition({0, 0.01f, -20});
+  EXPECT_EQ(StepAndMeasure(), 1) << "a camera that moves sees everything move";
+}
+
+TEST_F(Redraw, WhatIsKeptLooksAsAWholeRedrawWould) {
+  Load("{at: [0, 0, -20], Camera: {backgroundColor: '#336', cullingMask: {except: [UI]}}}");
+  SceneObject& red = AddBall("#f00", "at: [-3, 4], scale: 3");
+  SceneObject& green = AddBall("#0f0", "at: [-2, 3, -1]");
+  Camera& picture =
+      *Load("{at: [0, 0, -20], Camera: {backgroundColor: '#000', cullingMask: [UI]}}").GetComponent<Camera>();
+  picture.targetTexture = std::make_shared<RenderTexture>(Vec2i(64), true);
+  SceneObject& pictured = AddBall("#ff0", "at: [0, 0], scale: 6, layer: UI");
+  Vec2 panel{300, 600};
+  Graphics::AddPainter({}, 0, [&](Overlay& overlay) {
+    overlay.DrawTexture(*picture.targetTexture, Rect::Around(Vec2(150, 150), Vec2(128)), {{0, 0}, {1, 1}},
+                        Color::White());
+    overlay.Fill(Rect::Around(panel, Vec2(60, 30)), Color{1, 1, 1, 0.5f});
+  });
+  Step();
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a move in front of another",
+       [&] {
+         green.SetPosition({-2.5f, 3.5f, -1});
+       }},
+      {"a new colour", [&] { red.GetComponent<Renderer>()->color = Color::Blue(); }},
+      {"one that comes", [&] { AddBall("#fff", "at: [4, -4]"); }},
+      {"one that goes", [&] { green.SetActive(false); }},
+      {"a panel that moves over the scene",
+       [&] {
+         panel = {320, 500};
+       }},
+      {"what a picture shows",
+       [&] {
+         pictured.SetPosition({1, 1, 0});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_LT(StepAndMeasure(), 1) << what;
+    const Image kept = Graphics::Screenshot();
+    Graphics::Refresh();
+    EXPECT_EQ(StepAndMeasure(), 1) << what;
+    EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels) << what;
+  }
+}
+
+} // namespace
+} // namespace Engine
