@@ -86,6 +86,7 @@ double FillSeconds() {
   std::vector<double> seconds;
   for (int i = 0; i < 300; ++i) {
     seconds.push_back(WallSeconds([] {
+      Graphics::Refresh(); // an unchanged frame would draw nothing
       Graphics::DrawFrame();
       glFinish();
     }));
