@@ -20,26 +20,30 @@ constexpr std::chrono::seconds kMeasured{10};
 constexpr std::chrono::seconds kSettling{2}; // for the first pictures and the driver's compiling
 constexpr std::chrono::nanoseconds kFrameTime{1'000'000'000 / 60};
 
+int64_t framesRun = 0;
+
 /// Makes every frame of `driver` wait for its turn, and be drawn as if on the screen.
 void PaceAndWatch(Driver& driver) {
   Graphics::SetScreenWatched(true);
   driver.aroundFrame = [due = Clock::now()](const auto& frame) mutable {
     frame();
+    ++framesRun;
     due = std::max(due + kFrameTime, Clock::now() - kFrameTime);
     std::this_thread::sleep_until(due);
   };
 }
 
-/// The process's CPU time while `act` runs again and again for the measured time, over that time.
+/// The process's CPU time while `act` runs again and again for the measured time, over the time that its
+/// frames were due to take. On a busy machine frames fall behind, and the wall clock would hide what each one
+/// costs.
 double Cores(const std::function<void()>& act) {
   const Clock::time_point end = Clock::now() + kMeasured;
-  double wall = 0;
+  const int64_t framesBefore = framesRun;
   const double cpu = ProcessSeconds([&] {
-    wall = WallSeconds([&] {
-      while (Clock::now() < end) act();
-    });
+    while (Clock::now() < end) act();
   });
-  return cpu / wall;
+  const double due = double(framesRun - framesBefore) * std::chrono::duration<double>(kFrameTime).count();
+  return cpu / due;
 }
 
 /// Holds the aim and sweeps it from low to high and back, a step at each call.

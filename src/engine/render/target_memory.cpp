@@ -92,6 +92,23 @@ bool Touch(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+/// Stands for all that an item draws: its vertices, its triangles, its states and the versions of its
+/// textures.
+uint64_t ItemLook(const DrawList& list, const DrawnItem& item) {
+  uint64_t look = LookOf(list, item, [&](size_t batch) { return VersionOf(list.batches[batch].state); });
+  const auto mix = [&look](uint32_t value) { look = (look ^ value) * 0x100000001b3ull; };
+  static_assert(sizeof(Vertex) % sizeof(uint32_t) == 0);
+  const auto* words = reinterpret_cast<const std::byte*>(&list.vertices[item.firstVertex]);
+  for (size_t at = 0; at < (item.endVertex - item.firstVertex) * sizeof(Vertex); at += sizeof(uint32_t)) {
+    uint32_t word;
+    std::memcpy(&word, words + at, sizeof word);
+    mix(word);
+  }
+  for (uint32_t index = item.firstIndex; index < item.endIndex; ++index)
+    mix(list.indices[index] - item.firstVertex);
+  return look;
+}
+
 bool SameVertex(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
 
 } // namespace
@@ -101,6 +118,7 @@ void PassDrawing::Clear() {
   hasItems = false;
   items.clear();
   itemPixels.clear();
+  itemLooks.clear();
 }
 
 void TargetMemory::Compare(std::span<PassDrawing> now, Damage& damage) {
@@ -122,22 +140,8 @@ void TargetMemory::Compare(std::span<PassDrawing> now, Damage& damage) {
 }
 
 void TargetMemory::CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage) {
-  const DrawList &before = kept.drawing.list, &after = now.list;
-  const auto sameItem = [&](const DrawnItem& was, const DrawnItem& is) {
-    if (was.endVertex - was.firstVertex != is.endVertex - is.firstVertex) return false;
-    if (was.endIndex - was.firstIndex != is.endIndex - is.firstIndex) return false;
-    if (std::memcmp(&before.vertices[was.firstVertex], &after.vertices[is.firstVertex],
-                    (is.endVertex - is.firstVertex) * sizeof(Vertex)) != 0) {
-      return false;
-    }
-    for (uint32_t i = 0; i < is.endIndex - is.firstIndex; ++i) {
-      if (before.indices[was.firstIndex + i] - was.firstVertex !=
-          after.indices[is.firstIndex + i] - is.firstVertex)
-        return false;
-    }
-    return LookOf(before, was, [&](size_t batch) { return kept.versions[batch]; }) ==
-           LookOf(after, is, [&](size_t batch) { return VersionOf(after.batches[batch].state); });
-  };
+  now.itemLooks.clear();
+  for (const DrawnItem& item : now.items) now.itemLooks.push_back(ItemLook(now.list, item));
 
   bySerial.clear();
   for (uint32_t i = 0; i < kept.drawing.items.size(); ++i)
@@ -157,15 +161,15 @@ void TargetMemory::CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage
     matched[was] = 1;
     reordered = reordered || int64_t(was) < lastMatch;
     lastMatch = was;
-    if (sameItem(kept.drawing.items[was], is)) {
+    if (kept.drawing.itemLooks[was] == now.itemLooks[item]) {
       now.itemPixels[item] = kept.drawing.itemPixels[was];
       continue;
     }
-    damage.Add(PixelsOf(kept.drawing, was, kept.drawing.itemPixels));
+    damage.Add(*kept.drawing.itemPixels[was]);
     damage.Add(PixelsOf(now, item, now.itemPixels));
   }
   for (size_t was = 0; was < matched.size(); ++was) {
-    if (!matched[was]) damage.Add(PixelsOf(kept.drawing, was, kept.drawing.itemPixels));
+    if (!matched[was]) damage.Add(*kept.drawing.itemPixels[was]);
   }
   // Drawables that trade places may overlap, and then the one on top changes.
   if (reordered) damage.AddWhole();
@@ -209,7 +213,25 @@ void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now
 void TargetMemory::Keep(std::span<PassDrawing> now) {
   passes.resize(now.size());
   for (size_t i = 0; i < now.size(); ++i) {
-    std::swap(passes[i].drawing, now[i]);
+    PassDrawing &kept = passes[i].drawing, &drawn = now[i];
+    if (drawn.hasItems) {
+      // Their looks and boxes are enough to compare with, and the list, which may be large, stays to be
+      // reused.
+      for (size_t item = 0; item < drawn.items.size(); ++item) PixelsOf(drawn, item, drawn.itemPixels);
+      if (drawn.itemLooks.size() != drawn.items.size()) {
+        drawn.itemLooks.clear();
+        for (const DrawnItem& item : drawn.items) drawn.itemLooks.push_back(ItemLook(drawn.list, item));
+      }
+      kept.list.Clear();
+      kept.pass = drawn.pass;
+      kept.hasItems = true;
+      std::swap(kept.items, drawn.items);
+      std::swap(kept.itemLooks, drawn.itemLooks);
+      std::swap(kept.itemPixels, drawn.itemPixels);
+      passes[i].versions.clear();
+      continue;
+    }
+    std::swap(kept, drawn);
     std::vector<uint64_t>& versions = passes[i].versions;
     versions.clear();
     for (const DrawList::Batch& batch : passes[i].drawing.list.batches)

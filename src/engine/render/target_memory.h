@@ -19,6 +19,8 @@ struct PassDrawing {
   std::vector<DrawnItem> items;
   /// The box each item covers, in pixels of the target, as far as it is known.
   std::vector<std::optional<Rect>> itemPixels;
+  /// Stands for what each item draws; the same only if it draws the same.
+  std::vector<uint64_t> itemLooks;
 
   void Clear();
 };
