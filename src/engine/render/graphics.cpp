@@ -96,12 +96,11 @@ bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
       state.device->Draw(pass, drawing.list);
       continue;
     }
-    // Each region gets only what reaches into it, since every drawable costs the driver in each region.
-    for (const Rect& area : state.damage.Areas()) {
-      pass.regions = std::span(&area, 1);
-      TargetMemory::Select(drawing, area, state.selected);
-      state.device->Draw(pass, state.selected);
-    }
+    // Each region gets only what reaches into it, and all go to the device in one list: the driver keeps a
+    // copy of every list filled in a frame until the frame is done.
+    pass.regions = state.damage.Areas();
+    TargetMemory::Select(drawing, state.damage.Areas(), state.selected);
+    state.device->Draw(pass, state.selected);
   }
   if (!state.damage.Empty()) target.MarkChanged();
   memory.Keep(drawings);

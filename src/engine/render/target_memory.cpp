@@ -240,20 +240,26 @@ void TargetMemory::Keep(std::span<PassDrawing> now) {
   version = target->Version();
 }
 
-void TargetMemory::Select(PassDrawing& drawing, const Rect& area, DrawList& into) {
+void TargetMemory::Select(PassDrawing& drawing, std::span<const Rect> areas, DrawList& into) {
   into.Clear();
   const DrawList& list = drawing.list;
-  for (size_t item = 0; item < drawing.items.size(); ++item) {
-    if (!Touch(area, PixelsOf(drawing, item, drawing.itemPixels))) continue;
-    const DrawnItem& drawn = drawing.items[item];
-    const uint32_t base = into.NextVertex();
-    into.vertices.insert(into.vertices.end(), list.vertices.begin() + drawn.firstVertex,
-                         list.vertices.begin() + drawn.endVertex);
-    ForEachBatch(list, drawn.firstIndex, drawn.endIndex, [&](size_t batch, uint32_t from, uint32_t to) {
-      into.Use(list.batches[batch].state);
-      for (uint32_t index = from; index < to; ++index)
-        into.indices.push_back(list.indices[index] - drawn.firstVertex + base);
-    });
+  for (const Rect& area : areas) {
+    for (size_t item = 0; item < drawing.items.size(); ++item) {
+      if (!Touch(area, PixelsOf(drawing, item, drawing.itemPixels))) continue;
+      const DrawnItem& drawn = drawing.items[item];
+      const uint32_t base = into.NextVertex();
+      into.vertices.insert(into.vertices.end(), list.vertices.begin() + drawn.firstVertex,
+                           list.vertices.begin() + drawn.endVertex);
+      ForEachBatch(list, drawn.firstIndex, drawn.endIndex, [&](size_t batch, uint32_t from, uint32_t to) {
+        DrawState state = list.batches[batch].state;
+        state.clip = state.clip
+                         ? Rect{glm::max(state.clip->min, area.min), glm::min(state.clip->max, area.max)}
+                         : area;
+        into.Use(state);
+        for (uint32_t index = from; index < to; ++index)
+          into.indices.push_back(list.indices[index] - drawn.firstVertex + base);
+      });
+    }
   }
 }
 

@@ -40,8 +40,9 @@ class TargetMemory {
   /// kept before, which they replace.
   void Keep(std::span<PassDrawing> passes);
 
-  /// Of `drawing`'s items, only those that reach into `area`, with their triangles as `into`.
-  static void Select(PassDrawing& drawing, const Rect& area, DrawList& into);
+  /// For each of `areas`, the triangles of `drawing`'s items that reach into it, clipped to it, as `into`.
+  /// One list for all areas is filled into the device once.
+  static void Select(PassDrawing& drawing, std::span<const Rect> areas, DrawList& into);
 
  private:
   struct KeptPass {
