@@ -24,6 +24,7 @@
 #include "core/services/settings.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/device/platform.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
@@ -76,18 +77,25 @@ SceneObject& MakePersistent(const char* name) {
 
 REGISTER_TYPE(GameInitializer);
 
+bool& GameInitializer::_initialized() {
+  struct Started {
+    bool initialized = false;
+  };
+  return RunState<Started>().initialized;
+}
+
 GameInitializer::GameInitializer() = default;
 GameInitializer::~GameInitializer() = default;
 
 void GameInitializer::OnCreate() {
-  if (_initialized) return;
+  if (_initialized()) return;
   Object().KeepAcrossLoads();
   _eventManager = &Provide<IEventManager, EventManager>();
   Platform::Wished().framesPerSecond = kFramesPerSecond;
 }
 
 void GameInitializer::OnStart() {
-  if (std::exchange(_initialized, true)) return;
+  if (std::exchange(_initialized(), true)) return;
   if (_canvasManager) _canvasManager->Initialize();
   ReportProgress(0.1f, "Connecting to server");
   const PlayFabEnvironment environment{.Environment = PlayFabEnv::Production,
@@ -128,11 +136,11 @@ void GameInitializer::OnLoginFinished(const PlayFabResponse<LoginResult>& login)
 
 void GameInitializer::RegisterRules(PlayFabBackend& backend) {
   const auto stage = [] {
-    const FWGame& game = *FWGame::current;
+    const FWGame& game = *FWGame::current();
     return RatingHandler::StageOutcome{game.ammo, game.EnemyCount(), game.props};
   };
   Provide<RatingHandler>(*_eventManager, backend,
-                         RatingHandler::GameView{[] { return LevelManager::instance->episodes; }, stage});
+                         RatingHandler::GameView{[] { return LevelManager::instance()->episodes; }, stage});
   Provide<UpgradeHandler>(backend);
   Provide<LootBoxHandler>(backend);
   Provide<RewardController>(backend, DailyRewardPopup::Present);

@@ -68,7 +68,8 @@ class GameInitializer : public Component {
   void ReportNoConnection() const;
   void ReportProgress(float value, const char* caption) const;
 
-  static inline bool _initialized = false;
+  /// Whether the run's first start-up component has begun; a copy in a later scene stays idle.
+  static bool& _initialized();
 
   std::shared_ptr<GenericLevelsConfig> _genericLevelsConfig;
   std::shared_ptr<GenericGameConfig> _genericGameConfig;

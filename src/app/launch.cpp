@@ -47,11 +47,12 @@ void CheckBundles() {
 } // namespace
 
 std::unique_ptr<Application> Launch(const LaunchOptions& launch, ApplicationOptions engine) {
-  Settings::Current() = ReadSettings(launch);
-  Settings::Current().debug = launch.debug;
+  Settings settings = ReadSettings(launch);
+  settings.debug = launch.debug;
   engine.title = "Ferrowin";
   engine.dataFolder = launch.dataFolder;
   auto application = std::make_unique<Application>(engine);
+  Settings::Current() = std::move(settings);
   CheckBundles();
   Scenes::Load(kIntroScene);
   return application;

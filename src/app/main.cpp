@@ -20,8 +20,13 @@ int main(int argc, char** argv) try {
   }
   if (launch.dataFolder.empty()) launch.dataFolder = DataFolder::Default("ferrowin");
 
-  Launch(launch, {.display = ApplicationOptions::Display::Window, .seed = std::random_device()()})->Run();
-  if (!Platform::Failure().empty()) throw FatalError(Platform::Failure());
+  auto game =
+      Launch(launch, {.display = ApplicationOptions::Display::Window, .seed = std::random_device()()});
+  game->Run();
+  // The failure is the run's, and goes with it.
+  const std::string failure = Platform::Failure();
+  game.reset();
+  if (!failure.empty()) throw FatalError(failure);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "ferrowin: {}\n", error.what());

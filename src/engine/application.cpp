@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ranges>
 #include <thread>
 
 #include "engine/animation/animator.h"
@@ -42,14 +43,15 @@ volatile std::sig_atomic_t signalled = 0;
 Application::Application(const ApplicationOptions& options)
     : repeatable(options.virtualCalendar.has_value()) {
   // A peer that goes away, or a file that may grow no more, is an error to report and no reason to die.
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
+  HandleSignal(SIGPIPE, SIG_IGN);
+  HandleSignal(SIGXFSZ, SIG_IGN);
   if (options.display == Display::Window) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { signalled = 1; });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) HandleSignal(signal, [](int) { signalled = 1; });
   }
 
   Random::SeedAll(options.seed);
-  if (repeatable) Time::UseVirtualCalendar(*options.virtualCalendar);
+  // The run's clock is made here, before any background work that may read the calendar.
+  repeatable ? Time::UseVirtualCalendar(*options.virtualCalendar) : Time::UseWallCalendar();
   Bundle::Mount("resources", Bundle::ReadFile("resources"));
   DataFolder::Use(options.dataFolder);
   Preferences::Open(DataFolder::PathOf("preferences.db"));
@@ -80,6 +82,13 @@ Application::~Application() {
   Audio::Close();
   Preferences::Close();
   Graphics::SetDevice(std::make_shared<NullDevice>());
+  // Programs that the process starts later inherit what it ignores.
+  for (const auto& [signal, handler] : std::views::reverse(earlierHandlers)) std::signal(signal, handler);
+  signalled = 0;
+}
+
+void Application::HandleSignal(int signal, void (*handler)(int)) {
+  earlierHandlers.emplace_back(signal, std::signal(signal, handler));
 }
 
 void Application::Run() {

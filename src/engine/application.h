@@ -4,8 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/run.h"
 
 namespace Engine {
 
@@ -28,7 +31,7 @@ struct ApplicationOptions {
   std::optional<int64_t> virtualCalendar;
 };
 
-/// The engine, from start to end. There is one in a process.
+/// The engine, from start to end, and the run of the game that it holds. There is one at a time.
 class Application {
  public:
   /// Throws, with one plain line, when the game can't run here.
@@ -46,11 +49,15 @@ class Application {
   void SetFocused(bool value);
 
  private:
+  void HandleSignal(int signal, void (*handler)(int));
   void PollWindow();
   void StepPhysics();
   void Draw();
 
+  // First, so that every other piece of the run goes before it.
+  Engine::Run run;
   std::unique_ptr<Window> window;
+  std::vector<std::pair<int, void (*)(int)>> earlierHandlers;
   bool repeatable;
   bool paused = false;
   bool focused = true;

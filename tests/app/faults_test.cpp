@@ -166,7 +166,7 @@ TEST_F(Faults, QuittingWhileTheCoinsStillFlyKeepsThem) {
 
 TEST_F(Faults, TheWinSequenceMayOutliveItsStage) {
   Do("solve; until stars 3");
-  Destroy(FWGame::current->Object());
+  Destroy(FWGame::current()->Object());
   Do("claim; wait 5");
 }
 

@@ -28,7 +28,7 @@ class PlatformServices : public LoggedTest {
   }
   void Run(const std::string& script) { Drive::RunScript(*driver, script); }
   void WinFirstMission() {
-    for (const Ref<Character>& enemy : FWGame::current->enemies) enemy->Damage();
+    for (const Ref<Character>& enemy : FWGame::current()->enemies) enemy->Damage();
     Run("until screen win\n until stars 3");
   }
 
@@ -41,7 +41,7 @@ TEST_F(PlatformServices, EachProviderRecordsAWinALossAPurchaseAndTheQuit) {
   EXPECT_FALSE(Scenes::FindObject("DebugConsole"));
   WinFirstMission();
   Run("play 0 1\n begin");
-  for (int shot = 0; shot < 3; ++shot) FWGame::current->UseAmmo();
+  for (int shot = 0; shot < 3; ++shot) FWGame::current()->UseAmmo();
   Run("until screen ooa\n until buttons Reload\n wait 2\n tap Reload\n until ammo 3\n menu");
   FWAnalyticsHandler::OnWeaponUnlock("laser");
   driver.reset();

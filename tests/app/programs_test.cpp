@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 
@@ -26,7 +27,10 @@ class Programs : public testing::Test {
     const std::string line = "cd " + folder.Path() + (fresh ? " && rm -rf ./*" : "") +
                              " && build=" + Resources::PathOf("..") + " && export XDG_DATA_HOME=$PWD && (" +
                              command + ") >.output 2>&1";
+    // They start with the signals as a shell gives them, whatever this process ignores by now.
+    const auto earlier = std::signal(SIGPIPE, SIG_DFL);
     const int status = std::system(line.c_str());
+    std::signal(SIGPIPE, earlier);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::Read(folder.Path() + "/.output").value()};
   }
 

@@ -33,7 +33,7 @@ void StageTest::Start(const std::string& children, const std::string& weapon) {
   const std::string name = fmt::format("trial_{}", ++stagesDefined);
   SceneTest::Define(name, "{from: stage, children: [" + children + "]}");
   Drive::AwaitStartUp(driver);
-  LevelManager::instance->episodes.at(0)->MissionConfigs.at(0).stageTemplates = {Template(name)};
+  LevelManager::instance()->episodes.at(0)->MissionConfigs.at(0).stageTemplates = {Template(name)};
   Drive::ChooseWeapon(driver, weapon);
   Drive::Play(driver, 0, 0, 0);
   Drive::Begin(driver);

@@ -37,7 +37,7 @@ class StageTest : public LoggedTest {
   bool AwaitShells();
   void Picture(const std::string& name) const;
 
-  static FWGame& Stage() { return *FWGame::current; }
+  static FWGame& Stage() { return *FWGame::current(); }
   static Shooter& Weapon() { return *Drive::CarriedWeapon(); }
   static SceneObject& Find(std::string_view name) { return SceneTest::Find(name); }
   template <class T>

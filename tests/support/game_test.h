@@ -12,20 +12,15 @@ namespace Ferrowin {
 /// The real game from its intro, played by pointer, on a data folder that outlives a run.
 class GameTest : public LoggedTest {
  protected:
-  /// One run to a process, since the bus and the registry are process-wide.
   void StartGame() {
     driver.emplace(Drive::DriverOptions{.launch = {.dataFolder = folder.Path()}, .screenSize = screenSize});
   }
 
-  /// Plays `play` in a process of its own and quits there, so that this one can start the game again.
+  /// Plays `play` in a run of its own and ends that run, so that the test can start the game again.
   void InAnEarlierRun(const std::function<void()>& play) {
-    const auto run = [&] {
-      StartGame();
-      const bool finished = Log::Guarded(play);
-      driver.reset();
-      std::_Exit(finished && !HasFailure() && Log::ErrorCount() == 0 ? 0 : 1);
-    };
-    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+    StartGame();
+    play();
+    driver.reset();
   }
 
   /// Runs drive commands, separated by semicolons.

@@ -17,7 +17,7 @@ constexpr int kMissionsPerEpisode = 10;
 // drawn.
 constexpr int kFramesPerPicture = 30;
 
-int MissionCount() { return int(LevelManager::instance->episodes.size()) * kMissionsPerEpisode; }
+int MissionCount() { return int(LevelManager::instance()->episodes.size()) * kMissionsPerEpisode; }
 
 void PlayLevel(Driver& driver, int level) {
   Play(driver, level / kMissionsPerEpisode, level % kMissionsPerEpisode);

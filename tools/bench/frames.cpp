@@ -31,7 +31,7 @@ StageAddress HeaviestStage(Driver& driver) {
   AwaitStartUp(driver);
   StageAddress heaviest;
   int most = 0;
-  const Episodes& episodes = LevelManager::instance->episodes;
+  const Episodes& episodes = LevelManager::instance()->episodes;
   for (StageAddress at; at.episode < std::ssize(episodes); ++at.episode) {
     for (at.mission = 0; at.mission < std::ssize(episodes[at.episode]->MissionConfigs); ++at.mission) {
       for (at.stage = 0; at.stage < episodes[at.episode]->GetStagesCountInMission(at.mission); ++at.stage) {

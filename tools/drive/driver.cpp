@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "drive/state.h"
 #include "engine/base/log.h"
 #include "engine/device/platform.h"
 #include "engine/render/graphics.h"
@@ -24,6 +25,7 @@ Driver::Driver(DriverOptions given) : options(std::move(given)) {
                                         .seed = options.seed,
                                         .virtualCalendar = temporary ? kFixedDate : std::time(nullptr)});
   Graphics::SetScreenWatched(options.watch);
+  CountErrorsFromHere();
   Step();
 }
 

@@ -62,7 +62,7 @@ bool Inside(const Rect& outer, const Rect& inner) {
 } // namespace
 
 int Offscreen() {
-  const FWGame* stage = FWGame::current.Get();
+  const FWGame* stage = FWGame::current().Get();
   if (!stage || !Camera::Main()) return 0;
   const Rect clear = ClearArea();
   int count = 0;
@@ -74,7 +74,7 @@ int Offscreen() {
 }
 
 float HeroHeight() {
-  const FWGame* stage = FWGame::current.Get();
+  const FWGame* stage = FWGame::current().Get();
   if (!stage || !stage->hero || !Camera::Main()) return 0;
   const std::optional<Rect> box = OnScreen(stage->hero->Object());
   return box ? box->Size().y : 0;

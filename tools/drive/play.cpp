@@ -24,7 +24,7 @@ constexpr double kAimSeconds = 0.1;
 constexpr double kSecondsBetweenTaps = 0.25;
 
 bool IsLoading() {
-  return !LevelManager::instance || LevelManager::instance->IsLoading() || Scenes::IsLoading();
+  return !LevelManager::instance() || LevelManager::instance()->IsLoading() || Scenes::IsLoading();
 }
 
 /// Shown, or made and about to be, as a hint is for half a second.
@@ -51,16 +51,16 @@ Vec2 FingerFor(float degrees) {
 
 /// Calls `action`, and waits for the stage that follows from it.
 void AwaitNewStage(Driver& driver, const std::function<void()>& action) {
-  const Ref<FWGame> before = FWGame::current;
+  const Ref<FWGame> before = FWGame::current();
   action();
   driver.Await("the stage to load",
-               [&] { return FWGame::current && FWGame::current != before && CarriedWeapon(); });
+               [&] { return FWGame::current() && FWGame::current() != before && CarriedWeapon(); });
 }
 
 } // namespace
 
 Shooter* CarriedWeapon() {
-  const Player* player = FWGame::current ? FWGame::current->hero->GetComponent<Player>() : nullptr;
+  const Player* player = FWGame::current() ? FWGame::current()->hero->GetComponent<Player>() : nullptr;
   return player ? player->currentShooter.Get() : nullptr;
 }
 
@@ -69,14 +69,15 @@ bool HeroCanAim() {
 }
 
 const StageSolution& RecordedSolution() {
-  const StageSolution* solution = FWGame::current ? FWGame::current->GetComponent<StageSolution>() : nullptr;
+  const StageSolution* solution =
+      FWGame::current() ? FWGame::current()->GetComponent<StageSolution>() : nullptr;
   if (!solution) throw StepFailed("no solution is recorded here");
   return *solution;
 }
 
 void AwaitStartUp(Driver& driver) {
   driver.Await("start-up",
-               [] { return !IsLoading() && (FWGame::current || Scenes::ActiveName() == "MainMenu"); });
+               [] { return !IsLoading() && (FWGame::current() || Scenes::ActiveName() == "MainMenu"); });
 }
 
 void Begin(Driver& driver) { TapOnwardsUntil(driver, "the hero to be able to aim", HeroCanAim); }
@@ -84,7 +85,8 @@ void Begin(Driver& driver) { TapOnwardsUntil(driver, "the hero to be able to aim
 Vec2 Aim(Driver& driver, float degrees) {
   // An aim begun in front of the hero points at the finger; the hero faces the middle of the stage.
   if (!Input::Pointer().held) {
-    driver.Press(FingerFor(FWGame::current && FWGame::current->hero->Object().Position().x > 0 ? 170 : 10));
+    driver.Press(
+        FingerFor(FWGame::current() && FWGame::current()->hero->Object().Position().x > 0 ? 170 : 10));
     // The side counts as the aim begins, not as the finger goes down.
     driver.RunUntil([] { return CarriedWeapon() && CarriedWeapon()->IsAiming(); },
                     RequireService<TimeConfig>().aimTapDelay + 0.5);
@@ -107,11 +109,11 @@ void ShootAt(Driver& driver, float degrees, double age) {
 void Solve(Driver& driver, float offset) {
   for (;;) {
     Begin(driver);
-    const Ref<FWGame> stage = FWGame::current;
+    const Ref<FWGame> stage = FWGame::current();
     ShootAt(driver, RecordedSolution().angle + offset, RecordedSolution().wait);
     driver.Await("the solution to clear " + stage->Object().name, [&] { return !stage->hero->CanDie; });
-    if (LevelManager::instance->IsLastStage()) break;
-    TapOnwardsUntil(driver, "the next stage", [&] { return FWGame::current != stage; });
+    if (LevelManager::instance()->IsLastStage()) break;
+    TapOnwardsUntil(driver, "the next stage", [&] { return FWGame::current() != stage; });
   }
   driver.Await("the win screen", [] { return StateSays("screen", "win"); });
 }
@@ -130,9 +132,9 @@ void Play(Driver& driver, int episode, int mission, int stage) {
   AwaitStartUp(driver);
   AwaitNewStage(driver, [=] { Bus().Send(OnLevelPlayRequest{episode, mission}); });
   for (int i = 0; i < stage; ++i) {
-    if (LevelManager::instance->IsLastStage()) throw StepFailed("the mission has no such stage");
+    if (LevelManager::instance()->IsLastStage()) throw StepFailed("the mission has no such stage");
     Begin(driver);
-    AwaitNewStage(driver, [] { LevelManager::instance->InitializeNextStage(); });
+    AwaitNewStage(driver, [] { LevelManager::instance()->InitializeNextStage(); });
   }
 }
 

@@ -12,6 +12,7 @@
 #include "drive/framing.h"
 #include "drive/play.h"
 #include "drive/targets.h"
+#include "engine/base/run.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/views/ui_popup.h"
@@ -31,20 +32,24 @@ struct Key {
   Value (*read)();
 };
 
+struct ErrorsBefore {
+  int count = 0;
+};
+
 // Outside a mission, and before start-up has the account, the keys that need them read as -1, 0, false or
 // "none".
-const FWGame* Stage() { return FWGame::current.Get(); }
-const LevelManager& Levels() { return *LevelManager::instance; }
+const FWGame* Stage() { return FWGame::current().Get(); }
+const LevelManager& Levels() { return *LevelManager::instance(); }
 int64_t Wallet() {
   const ISaveSystem* store = TryGetService<ISaveSystem>();
   return store ? store->GetValue<Inventory>("Inventory", Inventory()).money : 0;
 }
 int Balance(const char* currency) {
-  return LevelManager::instance ? RequireService<PlayFabBackend>().Balance(currency) : 0;
+  return LevelManager::instance() ? RequireService<PlayFabBackend>().Balance(currency) : 0;
 }
 
 Value TopRoute() {
-  const UIController* router = UIController::instance.Get();
+  const UIController* router = UIController::instance().Get();
   return router ? router->GetIdByScreen(router->GetActiveScreen()).value_or("none") : "none";
 }
 
@@ -66,14 +71,14 @@ constexpr Key kKeys[] = {
     {"wallet", []() -> Value { return Wallet(); }},
     {"stars",
      []() -> Value {
-       return LevelManager::instance ? RequireService<RatingHandler>().GetOverallRating() : 0;
+       return LevelManager::instance() ? RequireService<RatingHandler>().GetOverallRating() : 0;
      }},
     {"timeScale", []() -> Value { return Time::Scale(); }},
     {"screen", TopRoute},
     {"popup", []() -> Value { return UIPopup::Top() ? UIPopup::Top()->Object().name : "none"; }},
     {"buttons", [] { return Json::Encode(ButtonsInReach()); }},
     {"objects", []() -> Value { return Scenes::ObjectCount(); }},
-    {"errors", []() -> Value { return Log::ErrorCount(); }},
+    {"errors", []() -> Value { return Log::ErrorCount() - RunState<ErrorsBefore>().count; }},
     {"hash", []() -> Value { return fmt::format("{:016x}", Physics::PoseHash()); }},
     {"offscreen", []() -> Value { return Offscreen(); }},
     {"heroHeight", []() -> Value { return HeroHeight(); }},
@@ -89,6 +94,8 @@ bool Says(const Value& value, const std::string& expected) {
 }
 
 } // namespace
+
+void CountErrorsFromHere() { RunState<ErrorsBefore>().count = Log::ErrorCount(); }
 
 Value State() {
   Value state;

@@ -9,6 +9,9 @@ Engine::Value State();
 Engine::Value State(std::string_view key);
 bool IsStateKey(std::string_view key);
 
+/// From here on `errors` counts the errors of this run; the log counts those of the whole process.
+void CountErrorsFromHere();
+
 /// Numbers compare as numbers, and a list says each of its items.
 bool StateSays(std::string_view key, const std::string& expected);
 

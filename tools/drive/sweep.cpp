@@ -31,7 +31,7 @@ void AwaitConsequences(Driver& driver, const FWGame& stage) {
 
 bool OneShotWins(Driver& driver, StageAddress address, float degrees, std::optional<double> wait) {
   Play(driver, address.episode, address.mission, address.stage);
-  const FWGame& stage = *FWGame::current;
+  const FWGame& stage = *FWGame::current();
   ShootAt(driver, degrees, wait ? *wait : RecordedSolution().wait);
   AwaitConsequences(driver, stage);
   if (stage.EnemiesAlive() > 0) return false;
@@ -56,7 +56,7 @@ Value Sweep(Driver& driver, StageAddress address, const SweepRange& range) {
     if (wins && degrees >= 0 && degrees < 180) upwardWins += range.step;
     inWindow = wins;
   }
-  return Value::Map{{"stage", FWGame::current ? FWGame::current->Object().name : ""},
+  return Value::Map{{"stage", FWGame::current() ? FWGame::current()->Object().name : ""},
                     {"windows", windows},
                     {"share", std::round(upwardWins / 180 * 1000) / 1000}};
 }

@@ -4,11 +4,13 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
+#include "engine/base/run.h"
 #include "pack/content_tree.h"
 
 int main(int argc, char** argv) try {
   using namespace Engine;
   if (argc != 2) throw std::runtime_error("usage: pack CONTENT_FOLDER");
+  const Run run; // the authoring hooks are the game's own code, and keep their state in a run
 
   Pack::ContentTree content(argv[1]);
   const Pack::ContentTree::Bundles bundles = content.Pack();

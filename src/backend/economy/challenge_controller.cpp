@@ -6,12 +6,20 @@
 #include "core/save/save_system.h"
 #include "core/services/service_locator.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/scene/registry.h"
 
 namespace Ferrowin {
 
 REGISTER_TYPE(ChallengeBundle);
 REGISTER_TYPE(ChallengeController, ResetChallengeProgress);
+
+Ref<ChallengeController>& ChallengeController::instance() {
+  struct Instance {
+    Ref<ChallengeController> controller;
+  };
+  return RunState<Instance>().controller;
+}
 
 void ChallengeController::OnStart() {
   Bus().Connect(this, HANDLER(ChallengeController::OnChallengeCompleted));

@@ -33,7 +33,7 @@ class ChallengeController : public Component {
  public:
   static constexpr const char* progressKey = "CHALLENGE_PROGRESS";
   /// The one created last.
-  static inline Ref<ChallengeController> instance;
+  static Ref<ChallengeController>& instance();
 
   void OnChallengeCompleted(const OnChallengeLevelCompleted& event);
   void ResetChallengeProgress();
@@ -46,7 +46,7 @@ class ChallengeController : public Component {
   const ChallengePrize& CurrentPrize() const { return currentPrize; }
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { instance() = this; }
   void OnStart() override;
   void OnLogin(const OnAuthentication& event);
   /// Logs an index that is out of range.

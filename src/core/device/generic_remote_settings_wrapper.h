@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/event.h"
+#include "engine/base/run.h"
 
 namespace Ferrowin {
 
@@ -15,11 +16,16 @@ class IRemoteSettingsWrapper {
 /// Asks for the remote settings to be refreshed, once.
 class GenericRemoteSettingsWrapper final : public IRemoteSettingsWrapper {
  public:
-  /// Where a platform that has a remote-settings service listens.
-  static inline Event<> RefreshRequested;
+  /// Where a platform that has a remote-settings service listens, for the run.
+  static Event<>& RefreshRequested() {
+    struct Requested {
+      Event<> event;
+    };
+    return RunState<Requested>().event;
+  }
 
   void ForceUpdate() override {
-    if (!std::exchange(_remoteSettingsUpdated, true)) RefreshRequested();
+    if (!std::exchange(_remoteSettingsUpdated, true)) RefreshRequested()();
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "core/device/java_bridge.h"
 
+#include "engine/base/run.h"
 #include "engine/device/platform.h"
 #include "engine/render/graphics.h"
 
@@ -45,11 +46,15 @@ JavaClass Locale() {
 } // namespace
 
 JavaClass* JavaBridge::FindClass(const std::string& name) {
-  static std::map<std::string, JavaClass> classes{
-      {"com.corvanta.corvantanative.HapticActivityListener", Haptics()},
-      {"com.corvanta.corvantanative.ScreenPropertiesActivityListener", ScreenProperties()},
-      {"java.util.Locale", Locale()},
+  // The run's, so that a method replaced in one run is whole again in the next.
+  struct Classes {
+    std::map<std::string, JavaClass> classes{
+        {"com.corvanta.corvantanative.HapticActivityListener", Haptics()},
+        {"com.corvanta.corvantanative.ScreenPropertiesActivityListener", ScreenProperties()},
+        {"java.util.Locale", Locale()},
+    };
   };
+  std::map<std::string, JavaClass>& classes = RunState<Classes>().classes;
   const auto found = classes.find(name);
   return found == classes.end() ? nullptr : &found->second;
 }

@@ -6,6 +6,7 @@
 #include "core/util/string_utils.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/render/font.h"
 #include "engine/scene/registry.h"
 
@@ -26,6 +27,13 @@ Routine CallWhenReady(const LocalizationManager* manager, Owner owner, std::func
 REGISTER_TYPE(LocaleProfileData);
 REGISTER_TYPE(LocalizationManager);
 
+LocalizationManager::LocalizationManagerReady& LocalizationManager::OnLocalizationManagerReady() {
+  struct Ready {
+    LocalizationManagerReady event;
+  };
+  return RunState<Ready>().event;
+}
+
 void LocalizationManager::OnCreate() {
   SingletonBehaviour::OnCreate();
   if (IsDoomed()) return;
@@ -35,7 +43,7 @@ void LocalizationManager::OnCreate() {
     locale = DetectLanguage(language);
     Log::Info("systemlanguage from device is:{}", language);
   }
-  OnLocalizationManagerReady.Add(this, &LocalizationManager::AnswerFontRequests);
+  OnLocalizationManagerReady().Add(this, &LocalizationManager::AnswerFontRequests);
   LoadLocalization();
 }
 
@@ -65,7 +73,7 @@ void LocalizationManager::LoadLocalizedText(std::string_view json) {
     localizedText.emplace(key, value);
   Log::Info("Data loaded, dictionary contains: {} entries", localizedText.size() - before);
   isReady = true;
-  OnLocalizationManagerReady();
+  OnLocalizationManagerReady()();
 }
 
 void LocalizationManager::AssetBundleManager_OnAssetBundleReady() {

@@ -15,7 +15,7 @@ class LocalizationManager : public SingletonBehaviour<LocalizationManager> {
   using FontCallback = std::function<void(std::shared_ptr<Font>)>;
 
   /// Raised after each table of texts is loaded.
-  static inline LocalizationManagerReady OnLocalizationManagerReady;
+  static LocalizationManagerReady& OnLocalizationManagerReady();
 
   /// A missing key gives `defaultText`, or itself in square brackets.
   std::string GetLocalizedValue(const std::string& key, std::optional<std::string> defaultText = {}) const;

@@ -4,6 +4,7 @@
 #include "core/events/event_manager.h"
 #include "core/save/save_system.h"
 #include "core/services/service_locator.h"
+#include "engine/base/run.h"
 
 namespace Ferrowin {
 namespace {
@@ -22,12 +23,14 @@ NativePlugin::NativePlugin(IEventManager& eventManager, ISaveSystem& saveSystem,
 }
 
 INativeBase& NativePlugin::NativeBase() {
-  static AndroidNative nativeBase = [] {
+  // The run's, so that no cooldown carries over into the next.
+  struct Kept {
     AndroidNative native;
-    native.Initialize();
-    return native;
-  }();
-  return nativeBase;
+    bool initialized = false;
+  };
+  Kept& kept = RunState<Kept>();
+  if (!std::exchange(kept.initialized, true)) kept.native.Initialize();
+  return kept.native;
 }
 
 void NativePlugin::HapticNotification(HapticNotificationFeedback type) const {

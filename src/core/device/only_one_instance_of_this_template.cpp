@@ -1,5 +1,6 @@
 #include "core/device/only_one_instance_of_this_template.h"
 
+#include "engine/base/run.h"
 #include "engine/scene/registry.h"
 
 namespace Ferrowin {
@@ -7,8 +8,10 @@ namespace Ferrowin {
 REGISTER_TYPE(OnlyOneInstanceOfThisTemplate);
 
 std::map<std::string, Ref<SceneObject>>& OnlyOneInstanceOfThisTemplate::SavedTemplates() {
-  static std::map<std::string, Ref<SceneObject>> templates;
-  return templates;
+  struct Saved {
+    std::map<std::string, Ref<SceneObject>> templates;
+  };
+  return RunState<Saved>().templates;
 }
 
 void OnlyOneInstanceOfThisTemplate::OnCreate() {

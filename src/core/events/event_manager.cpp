@@ -83,8 +83,10 @@ void EventManager::Deliver(const Channel& channel, const void* record) {
 }
 
 std::vector<IEventManager::Channel*>& EventManager::UsedChannels() {
-  static auto& channels = *new std::vector<Channel*>;
-  return channels;
+  struct Used {
+    std::vector<Channel*> channels;
+  };
+  return RunState<Used>().channels;
 }
 
 std::vector<EventHandler> EventManager::LiveHandlers(const Channel& channel) {

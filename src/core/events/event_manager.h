@@ -8,6 +8,7 @@
 
 #include "core/events/event_handler.h"
 #include "core/events/signals.h"
+#include "engine/base/run.h"
 
 namespace Ferrowin {
 
@@ -65,7 +66,7 @@ class IEventManager {
   }
 
  protected:
-  /// The process-wide subscriptions to one record type or one signal.
+  /// The subscriptions of a run to one record type or one signal.
   struct Channel {
     const std::type_info& type;
     const char* keyName; ///< Null for a record.
@@ -79,14 +80,20 @@ class IEventManager {
 
  private:
   template <IEvent Record>
+  struct RecordChannel : Channel {
+    RecordChannel() : Channel{typeid(Record), nullptr} {}
+  };
+  template <SignalKey Key>
+  struct SignalChannels : std::map<Key, Channel> {};
+
+  // The run holds the tables, so the next run starts with none of this one's handlers.
+  template <IEvent Record>
   static Channel& ChannelOf() {
-    static Channel& channel = *new Channel{typeid(Record), nullptr}; // outlives every static sender
-    return channel;
+    return RunState<RecordChannel<Record>>();
   }
   template <SignalKey Key>
   static std::map<Key, Channel>& SimpleEventMap() {
-    static auto& map = *new std::map<Key, Channel>;
-    return map;
+    return RunState<SignalChannels<Key>>();
   }
   template <SignalKey Key>
   static Channel& ChannelOf(Key key) {

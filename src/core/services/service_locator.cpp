@@ -4,13 +4,11 @@
 
 #include "core/util/type_name.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 
 namespace Ferrowin {
 
-ServiceLocator& ServiceLocator::Instance() {
-  static ServiceLocator instance;
-  return instance;
-}
+ServiceLocator& ServiceLocator::Instance() { return RunState<ServiceLocator>(); }
 
 ServiceLocator::~ServiceLocator() {
   while (!registeredServices.empty()) {

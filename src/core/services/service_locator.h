@@ -10,11 +10,14 @@
 
 namespace Ferrowin {
 
-/// The process-wide registry of services. The key is the type that the caller names, so a service registered
-/// under its interface is found under that alone. The first registration wins, and nothing is removed.
+/// The registry of services of a run. The key is the type that the caller names, so a service registered
+/// under its interface is found under that alone. The first registration wins, and nothing is removed before
+/// the run ends.
 class ServiceLocator {
  public:
+  /// The run's registry.
   static ServiceLocator& Instance();
+  ServiceLocator() = default;
   /// Services go in the reverse of the order that they came in, so that each outlives those built on it.
   ~ServiceLocator();
 
@@ -46,7 +49,6 @@ class ServiceLocator {
     Owner component;
   };
 
-  ServiceLocator() = default;
   void Add(Entry entry);
   const Entry* EntryOf(const std::type_info& type) const;
   void* Find(const std::type_info& type) const;

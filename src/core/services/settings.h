@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/run.h"
 #include "engine/prelude.h"
 #include "engine/scene/authored.h"
 
@@ -41,10 +42,7 @@ struct Settings {
   };
 
   /// This run's.
-  static Settings& Current() {
-    static Settings settings;
-    return settings;
-  }
+  static Settings& Current() { return RunState<Settings>(); }
 
   std::string titleId = "FERROWIN";
   Backend backend;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/type_name.h"
+#include "engine/base/run.h"
 #include "engine/scene/component.h"
 
 namespace Ferrowin {
@@ -14,9 +15,9 @@ class SingletonBehaviour : public Component {
  public:
   /// Made on first use. Null only when there is none and the application is quitting.
   static T* instance() {
-    if (!msInstance && !applicationQuit)
+    if (!Lifetime().msInstance && !Lifetime().applicationQuit)
       SceneObject::Create("<" + FullTypeName(typeid(T)) + ">").AddComponent<T>();
-    return msInstance.Get();
+    return Lifetime().msInstance.Get();
   }
 
  protected:
@@ -24,8 +25,8 @@ class SingletonBehaviour : public Component {
   virtual DestroyStrategy multipleInstanceDestroyStrategy() const { return DestroyStrategy::COMPONENT; }
 
   void OnCreate() override {
-    if (!msInstance) {
-      msInstance = static_cast<T*>(this);
+    if (!Lifetime().msInstance) {
+      Lifetime().msInstance = static_cast<T*>(this);
       if (isPersistent()) Object().KeepAcrossLoads();
     } else if (multipleInstanceDestroyStrategy() == DestroyStrategy::SCENEOBJECT) {
       Destroy(Object());
@@ -35,14 +36,18 @@ class SingletonBehaviour : public Component {
   }
 
   void OnDestroy() override {
-    if (msInstance.Get() == this) msInstance = nullptr;
+    if (Lifetime().msInstance.Get() == this) Lifetime().msInstance = nullptr;
   }
 
  private:
-  void OnApplicationQuit() final { applicationQuit = true; }
+  void OnApplicationQuit() final { Lifetime().applicationQuit = true; }
 
-  static inline Ref<T> msInstance;
-  static inline bool applicationQuit = false;
+  /// Of the run, so that the next run makes its own instance.
+  struct State {
+    Ref<T> msInstance;
+    bool applicationQuit = false;
+  };
+  static State& Lifetime() { return RunState<State>(); }
 };
 
 } // namespace Ferrowin

@@ -2,6 +2,7 @@
 
 #include "core/util/utility_extensions.h"
 #include "engine/base/event.h"
+#include "engine/base/run.h"
 
 namespace Ferrowin {
 namespace {
@@ -47,7 +48,10 @@ class Connection final : public EventLoopConnectedClass::IHookDisconnectHandle {
 };
 
 SceneObject& HookObject() {
-  static Ref<SceneObject> hookObject;
+  struct Kept {
+    Ref<SceneObject> object;
+  };
+  Ref<SceneObject>& hookObject = RunState<Kept>().object;
   if (!hookObject) {
     hookObject = UtilityExtensions::HideInHierarchy(SceneObject::Create("LoopHooks"));
     hookObject->KeepAcrossLoads();
@@ -57,7 +61,10 @@ SceneObject& HookObject() {
 
 template <class Hook>
 HookBase& LiveHook() {
-  static Ref<Hook> hook;
+  struct Kept {
+    Ref<Hook> hook;
+  };
+  Ref<Hook>& hook = RunState<Kept>().hook;
   if (!hook || hook->IsDoomed()) hook = HookObject().AddComponent<Hook>();
   return *hook;
 }

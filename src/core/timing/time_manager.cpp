@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/math.h"
+#include "engine/base/run.h"
 #include "engine/timing/time.h"
 
 namespace Ferrowin {
@@ -38,8 +39,12 @@ void ActiveTimeHandle::EaseOut(float ease) {
 TimeManager::TimeManager() : fixedTimeStep(Time::FixedStep()) {}
 
 TimeManager& TimeManager::instance() {
-  static TimeManager manager;
-  return manager;
+  struct Kept {
+    std::unique_ptr<TimeManager> manager;
+  };
+  std::unique_ptr<TimeManager>& manager = RunState<Kept>().manager;
+  if (!manager) manager.reset(new TimeManager);
+  return *manager;
 }
 
 template <class Handle>

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/base/files.h"
+#include "engine/base/run.h"
 
 namespace Ferrowin::UtilityExtensions {
 namespace {
@@ -15,8 +16,10 @@ class HiddenInHierarchy final : public Component {};
 } // namespace
 
 Random& SharedRandom() {
-  static Random random = Random::Stream(kPicksStream);
-  return random;
+  struct Picks {
+    Random random = Random::Stream(kPicksStream);
+  };
+  return RunState<Picks>().random;
 }
 
 bool Coin() { return SharedRandom().Range(0, 10) > 4; }
@@ -53,7 +56,10 @@ SceneObject& Hide(SceneObject& go) {
 }
 
 SceneObject& HideVisualInstantiateReady(SceneObject& go) {
-  static Ref<SceneObject> hideStash;
+  struct Stash {
+    Ref<SceneObject> object;
+  };
+  Ref<SceneObject>& hideStash = RunState<Stash>().object;
   if (!hideStash) {
     hideStash = HideInHierarchy(SceneObject::Create("HIDESTASH"));
     hideStash->SetActive(false);

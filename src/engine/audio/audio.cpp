@@ -6,6 +6,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/run.h"
 #include "engine/scene/registry.h"
 
 namespace Engine::Audio {
@@ -39,8 +40,14 @@ struct SoundBank : Asset {
 REGISTER_TYPE(SoundBank);
 
 std::unique_ptr<Mixer> mixer;
-std::array<bool, 2> mutedGroups;
-std::array<int, 2> stops; // lets a delayed sound see that its group was stopped meanwhile
+struct Mixing {
+  std::array<bool, 2> mutedGroups;
+  std::array<int, 2> stops; // lets a delayed sound see that its group was stopped meanwhile
+  Event<std::string_view> started;
+};
+
+// The run's; the mixer is opened and closed by the application.
+Mixing& Current() { return RunState<Mixing>(); }
 
 void Begin(Sound& sound, const PlayOptions& options) {
   if (!mixer || sound.clips.empty() || Time::RealNow() < sound.lastHeard + sound.minInterval) return;
@@ -54,9 +61,9 @@ void Begin(Sound& sound, const PlayOptions& options) {
 }
 
 Routine PlayLater(std::string bank, std::string sound, PlayOptions options) {
-  const int stopsBefore = stops[size_t(options.group)];
+  const int stopsBefore = Current().stops[size_t(options.group)];
   co_await RealSeconds(std::exchange(options.delay, 0));
-  if (stops[size_t(options.group)] == stopsBefore) Play(bank, sound, options);
+  if (Current().stops[size_t(options.group)] == stopsBefore) Play(bank, sound, options);
 }
 
 } // namespace
@@ -74,21 +81,18 @@ void Play(std::string_view bankName, std::string_view name, const PlayOptions& o
 }
 
 void Stop(Group group) {
-  ++stops[size_t(group)];
+  ++Current().stops[size_t(group)];
   if (mixer) mixer->Stop(group);
 }
 
 void SetMuted(Group group, bool muted) {
-  mutedGroups[size_t(group)] = muted;
+  Current().mutedGroups[size_t(group)] = muted;
   if (mixer) mixer->SetMuted(group, muted);
 }
 
-bool IsMuted(Group group) { return mutedGroups[size_t(group)]; }
+bool IsMuted(Group group) { return Current().mutedGroups[size_t(group)]; }
 
-Event<std::string_view>& Started() {
-  static Event<std::string_view> started;
-  return started;
-}
+Event<std::string_view>& Started() { return Current().started; }
 
 void Open() { mixer = Mixer::Open(); }
 

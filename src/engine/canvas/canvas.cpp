@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 
+#include "engine/base/run.h"
 #include "engine/canvas/canvases.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -18,6 +19,13 @@ const Canvas* Outer(const Canvas& canvas) {
 } // namespace
 
 REGISTER_TYPE(Canvas);
+
+std::optional<Rect>& Canvas::safeArea() {
+  struct Insets {
+    std::optional<Rect> safeArea;
+  };
+  return RunState<Insets>().safeArea;
+}
 
 const std::vector<Canvas*>& Canvas::Running() { return canvases; }
 
@@ -47,8 +55,10 @@ void Canvas::Affect(CanvasState& state) const {
 }
 
 void Canvas::OnEnable() {
-  static bool painting = false;
-  if (!std::exchange(painting, true)) Graphics::AddPainter(nullptr, 0, Canvases::Paint);
+  struct Painting {
+    bool added = false;
+  };
+  if (!std::exchange(RunState<Painting>().added, true)) Graphics::AddPainter(nullptr, 0, Canvases::Paint);
   canvases.push_back(this);
   Fit();
 }

@@ -21,8 +21,9 @@ class Canvas : public CanvasElement {
   float ScaleFactor() const;
   Rect PixelRect() const;
   /// The pixels that no notch or rounded corner covers, which in a window is all of them.
-  Rect SafeArea() const { return safeArea.value_or(PixelRect()); }
-  static inline std::optional<Rect> safeArea; ///< For a platform that has such things to set.
+  Rect SafeArea() const { return safeArea().value_or(PixelRect()); }
+  /// For a platform that has such things to set, for the run.
+  static std::optional<Rect>& safeArea();
   /// The camera that turns world positions into screen points for this canvas.
   Camera* WorldCamera() const;
 

@@ -1,5 +1,6 @@
 #include "engine/canvas/pointer_router.h"
 
+#include "engine/base/run.h"
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/pointer_handlers.h"
 #include "engine/input/input.h"
@@ -74,7 +75,12 @@ class Gesture {
   bool inside = true;
 };
 
-std::optional<Gesture> gesture;
+struct Pointing {
+  std::optional<Gesture> gesture;
+};
+
+// The run's, so that a press held as one run ends is not part of the next.
+Pointing& Current() { return RunState<Pointing>(); }
 
 void TurnWheel(const PointerEvent& event) {
   for (SceneObject* object = Canvases::HitTest(event.position); object; object = object->Parent()) {
@@ -85,17 +91,17 @@ void TurnWheel(const PointerEvent& event) {
 
 } // namespace
 
-bool PressBeganOnInterface() { return gesture && gesture->onInterface; }
+bool PressBeganOnInterface() { return Current().gesture && Current().gesture->onInterface; }
 
 void Dispatch() {
   const Input::Touch& pointer = Input::Pointer();
   if (pointer.pressed) {
-    gesture.emplace(pointer.position).Begin();
-  } else if (gesture && (pointer.held || pointer.released)) {
-    gesture->Move(pointer.position);
-    if (pointer.released) gesture->End();
+    Current().gesture.emplace(pointer.position).Begin();
+  } else if (Current().gesture && (pointer.held || pointer.released)) {
+    Current().gesture->Move(pointer.position);
+    if (pointer.released) Current().gesture->End();
   } else {
-    gesture.reset();
+    Current().gesture.reset();
   }
   if (Input::Wheel() != 0) TurnWheel({.position = pointer.position, .wheel = Input::Wheel()});
 }

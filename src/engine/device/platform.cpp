@@ -3,15 +3,24 @@
 #include <SDL.h>
 
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 
 namespace Engine::Platform {
 namespace {
 
-bool isInteractive = false;
-std::string failure;
+struct State {
+  bool isInteractive = false;
+  std::string failure;
+  Wishes wishes;
+  Event<const std::string&> addressOpened;
+  Event<const Dialog&> dialogShown;
+};
+
+// The run's.
+State& Current() { return RunState<State>(); }
 
 SDL_Haptic* OpenRumbler() {
-  if (!isInteractive || SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+  if (!Current().isInteractive || SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
   for (int i = 0; i < SDL_NumHaptics(); ++i) {
     SDL_Haptic* haptic = SDL_HapticOpen(i);
     if (haptic && SDL_HapticRumbleInit(haptic) == 0) return haptic;
@@ -27,10 +36,7 @@ SDL_Haptic* Rumbler() {
 
 } // namespace
 
-Wishes& Wished() {
-  static Wishes wishes;
-  return wishes;
-}
+Wishes& Wished() { return Current().wishes; }
 
 const char* GameVersion() { return GAME_VERSION; }
 
@@ -42,20 +48,17 @@ Locale PreferredLocale() {
 
 void OpenAddress(const std::string& url) {
   Log::Info("Opening {}", url);
-  if (isInteractive && SDL_OpenURL(url.c_str()) != 0)
+  if (Current().isInteractive && SDL_OpenURL(url.c_str()) != 0)
     Log::Warn("{} could not be opened: {}", url, SDL_GetError());
   AddressOpened()(url);
 }
 
-Event<const std::string&>& AddressOpened() {
-  static Event<const std::string&> opened;
-  return opened;
-}
+Event<const std::string&>& AddressOpened() { return Current().addressOpened; }
 
 void ShowDialog(const Dialog& dialog) {
   Log::Warn("{}: {}", dialog.title, dialog.message);
   DialogShown()(dialog);
-  if (!isInteractive) return;
+  if (!Current().isInteractive) return;
 
   const SDL_MessageBoxButtonData buttons[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, dialog.positiveLabel.c_str()},
@@ -71,17 +74,14 @@ void ShowDialog(const Dialog& dialog) {
   if (pressed == 1 && dialog.onNegative) dialog.onNegative();
 }
 
-Event<const Dialog&>& DialogShown() {
-  static Event<const Dialog&> shown;
-  return shown;
-}
+Event<const Dialog&>& DialogShown() { return Current().dialogShown; }
 
 void Fail(const std::string& message) {
-  if (failure.empty()) failure = message;
+  if (Current().failure.empty()) Current().failure = message;
   Wished().quit = true;
 }
 
-const std::string& Failure() { return failure; }
+const std::string& Failure() { return Current().failure; }
 
 bool CanRumble() { return Rumbler() != nullptr; }
 
@@ -94,6 +94,6 @@ void Rumble(float strength, int milliseconds) {
   }
 }
 
-void SetInteractive(bool interactive) { isInteractive = interactive; }
+void SetInteractive(bool interactive) { Current().isInteractive = interactive; }
 
 } // namespace Engine::Platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/insertion_sort.h"
+#include "engine/base/run.h"
 #include "engine/physics/joint2d.h"
 #include "engine/physics/physics.h"
 
@@ -49,9 +50,13 @@ void Notify(const Ref<Collider2D>& own, const Ref<Collider2D>& other,
 } // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
-  // Never destroyed, like the scene whose components point into it.
-  static PhysicsWorld& instance = *new PhysicsWorld;
-  return instance;
+  // The run's: the application destroys every body before the run ends.
+  struct Kept {
+    std::unique_ptr<PhysicsWorld> world;
+  };
+  std::unique_ptr<PhysicsWorld>& world = RunState<Kept>().world;
+  if (!world) world.reset(new PhysicsWorld);
+  return *world;
 }
 
 PhysicsWorld::PhysicsWorld() : world(ToBox(Physics::Gravity())) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/render/camera.h"
 #include "engine/render/overlay.h"
 #include "engine/render/picture_library.h"
@@ -40,10 +41,9 @@ struct State {
   DrawList selected;
 };
 
-State& Shared() {
-  static State state;
-  return state;
-}
+// The run's. The application hands the null device back before its window goes, so that no GL object outlives
+// its context.
+State& Shared() { return RunState<State>(); }
 
 RenderTexture& Screen() {
   State& state = Shared();

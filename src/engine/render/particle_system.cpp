@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/base/run.h"
 #include "engine/render/particle_cloud.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
@@ -13,9 +14,13 @@ constexpr int kMostPerFrame = 32; // so that a jump through a portal doesn't dra
 class FadingClouds : public Entity {
  public:
   static void Adopt(std::unique_ptr<ParticleCloud> cloud) {
-    static FadingClouds holder;
-    std::erase_if(holder.clouds, [](const auto& held) { return held->Count() == 0; });
-    holder.clouds.push_back(std::move(cloud));
+    struct Kept {
+      std::unique_ptr<FadingClouds> holder;
+    };
+    std::unique_ptr<FadingClouds>& holder = RunState<Kept>().holder; // so no cloud outlives its run
+    if (!holder) holder.reset(new FadingClouds);
+    std::erase_if(holder->clouds, [](const auto& held) { return held->Count() == 0; });
+    holder->clouds.push_back(std::move(cloud));
   }
 
  private:

@@ -6,6 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/background.h"
+#include "engine/base/run.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/world.h"
@@ -22,10 +23,15 @@ struct PendingScene : SceneLoad {
   Value description;
 };
 
-std::deque<std::shared_ptr<PendingScene>> pending;
-std::string activeName;
-int activeIndex = -1;
-bool unloading = false;
+struct Loading {
+  std::deque<std::shared_ptr<PendingScene>> pending;
+  std::string activeName;
+  int activeIndex = -1;
+  bool unloading = false;
+};
+
+// The run's.
+Loading& Loads() { return RunState<Loading>(); }
 
 std::shared_ptr<PendingScene> Enqueue(const SceneKey& key, LoadMode mode) {
   const auto order = Authored::ReadAs<std::vector<std::string>>(
@@ -42,21 +48,21 @@ std::shared_ptr<PendingScene> Enqueue(const SceneKey& key, LoadMode mode) {
   if (const auto found = std::ranges::find(order, scene->name); found != order.end())
     scene->index = int(found - order.begin());
   scene->mode = mode;
-  return pending.emplace_back(std::move(scene));
+  return Loads().pending.emplace_back(std::move(scene));
 }
 
 void Unload(bool includingKept) {
-  unloading = true;
+  Loads().unloading = true;
   World::Get().Clear(includingKept);
-  unloading = false;
+  Loads().unloading = false;
 }
 
 void Activate(PendingScene& scene) {
   SceneObject& holder = BuildDetached(scene.description);
   if (scene.mode == LoadMode::Single) {
     Unload(false);
-    activeName = scene.name;
-    activeIndex = scene.index;
+    Loads().activeName = scene.name;
+    Loads().activeIndex = scene.index;
   }
   World::Get().PlaceChildren(holder);
   DestroyNow(holder);
@@ -99,14 +105,16 @@ std::shared_ptr<SceneLoad> LoadAsync(const SceneKey& key, LoadMode mode) {
   return scene;
 }
 
-const std::string& ActiveName() { return activeName; }
-int ActiveIndex() { return activeIndex; }
-bool IsLoading() { return !pending.empty(); }
-bool IsUnloading() { return unloading; }
+const std::string& ActiveName() { return Loads().activeName; }
+int ActiveIndex() { return Loads().activeIndex; }
+bool IsLoading() { return !Loads().pending.empty(); }
+bool IsUnloading() { return Loads().unloading; }
 
 Event<int>& Loaded() {
-  static Event<int> loaded;
-  return loaded;
+  struct Listeners {
+    Event<int> loaded;
+  };
+  return RunState<Listeners>().loaded;
 }
 
 const std::vector<SceneObject*>& Roots() { return World::Get().Roots(); }
@@ -129,17 +137,17 @@ SceneObject* FindObject(std::string_view path) {
 
 void ActivatePending() {
   // A load that a new scene asks for waits for the next frame, so that the scene gets to run.
-  for (size_t count = pending.size(); count > 0; --count) {
-    const std::shared_ptr<PendingScene> scene = pending.front();
+  for (size_t count = Loads().pending.size(); count > 0; --count) {
+    const std::shared_ptr<PendingScene> scene = Loads().pending.front();
     if (scene->progress < kProgressWhenRead || !scene->allowActivation) return;
-    pending.pop_front();
+    Loads().pending.pop_front();
     Log::Guarded([&] { Activate(*scene); });
   }
 }
 
 void UnloadAll() {
   Unload(true);
-  pending.clear();
+  Loads().pending.clear();
 }
 
 } // namespace Engine::Scenes

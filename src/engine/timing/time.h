@@ -34,6 +34,8 @@ void SkipCalendar(double seconds);
 /// From now on the calendar starts at `unixSeconds` and moves with the frames rather than with the wall
 /// clock.
 void UseVirtualCalendar(int64_t unixSeconds);
+/// The calendar is the wall clock's, as it is unless a run says otherwise.
+void UseWallCalendar();
 
 // For the frame loop.
 void BeginFrame(double realSeconds);

@@ -1,13 +1,19 @@
 #include "engine/views/ui_button.h"
 
 #include "engine/audio/audio.h"
+#include "engine/base/run.h"
 #include "engine/scene/registry.h"
 #include "engine/views/ui_view.h"
 
 namespace Engine {
 namespace {
 
-Ref<UIButton> selected;
+struct Selection {
+  Ref<UIButton> selected;
+};
+
+// The run's.
+Selection& Current() { return RunState<Selection>(); }
 
 } // namespace
 
@@ -22,10 +28,10 @@ void UIButton::Click() {
 }
 
 void UIButton::Select() {
-  selected = this;
+  Current().selected = this;
   onSelected.Invoke();
 }
 
-UIButton* UIButton::Selected() { return selected.Get(); }
+UIButton* UIButton::Selected() { return Current().selected.Get(); }
 
 } // namespace Engine

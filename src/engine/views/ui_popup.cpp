@@ -3,6 +3,7 @@
 #include <glm/gtx/easing.hpp>
 
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvases.h"
 #include "engine/scene/registry.h"
@@ -14,7 +15,12 @@ namespace {
 constexpr int kPopupSortingOrder = 100;
 constexpr float kStartScale = 0.7f;
 
-std::vector<Ref<UIPopup>> shownPopups;
+struct Shown {
+  std::vector<Ref<UIPopup>> shownPopups;
+};
+
+// The run's.
+Shown& Current() { return RunState<Shown>(); }
 
 SceneObject& CanvasNamed(const std::string& name) {
   for (Canvas* canvas : Canvas::Running()) {
@@ -41,16 +47,16 @@ UIPopup* UIPopup::GetPopup(const std::string& name) {
 }
 
 UIPopup* UIPopup::Top() {
-  std::erase_if(shownPopups, [](const Ref<UIPopup>& popup) { return !popup || !popup->IsShown(); });
-  return shownPopups.empty() ? nullptr : shownPopups.back().Get();
+  std::erase_if(Current().shownPopups, [](const Ref<UIPopup>& popup) { return !popup || !popup->IsShown(); });
+  return Current().shownPopups.empty() ? nullptr : Current().shownPopups.back().Get();
 }
 
 void UIPopup::Show(bool instantly) {
   if (IsShown() || IsDoomed()) return;
   Object().SetParent(&CanvasNamed(canvasName), false);
   Canvases::RebuildLayout(Object());
-  std::erase(shownPopups, nullptr);
-  shownPopups.emplace_back(this);
+  std::erase(Current().shownPopups, nullptr);
+  Current().shownPopups.emplace_back(this);
   Enter(instantly);
 }
 

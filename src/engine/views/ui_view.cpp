@@ -1,5 +1,6 @@
 #include "engine/views/ui_view.h"
 
+#include "engine/base/run.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 
@@ -41,8 +42,10 @@ void Navigation::Send(const std::string& event) {
 }
 
 Event<const std::string&>& Navigation::Sent() {
-  static Event<const std::string&> sent;
-  return sent;
+  struct Listeners {
+    Event<const std::string&> sent;
+  };
+  return RunState<Listeners>().sent;
 }
 
 } // namespace Engine

@@ -47,7 +47,7 @@ void CameraController::OnDisable() { Bus().DisconnectAll(this); }
 void CameraController::OnFrame() {
   // A later stage starts while the dolly is still on its way back from the zoom. Held there, it would crop
   // the enemies.
-  if (ending || (started && framed) || !FWGame::current) return;
+  if (ending || (started && framed) || !FWGame::current()) return;
   const float depth = _dolly->LocalPosition().z, target = TargetDepth();
   const float side = Lerp(_offsetX, _offsetX * 2.5f, InverseLerp(-20, kFarthest, depth));
   _dolly->SetLocalPosition({side, 0, Lerp(depth, target, Time::Delta() * kTrackingRate)});
@@ -56,7 +56,7 @@ void CameraController::OnFrame() {
 
 float CameraController::TargetDepth() const {
   float widest = 0;
-  for (const Vec3& point : FWGame::current->FocusPoints()) {
+  for (const Vec3& point : FWGame::current()->FocusPoints()) {
     widest = std::max(widest, std::abs(point.x - Object().Position().x));
   }
   const float halfHeight = std::pow(widest + kSideMargin, 1.1f);

@@ -30,7 +30,7 @@ void Balloon::Pop() {
   Destroy(Object());
   HapticImpact(HapticImpactFeedback::Light);
   PlaySound("pop", 1);
-  if (FWGame::current) FWGame::current->AddItemMoney(*this);
+  if (FWGame::current()) FWGame::current()->AddItemMoney(*this);
   if (!explosionParticles) return;
   explosionParticles->SetPosition(Object().Position() + particlesOffset);
   explosionParticles->SetActive(true);

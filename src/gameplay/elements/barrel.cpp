@@ -37,7 +37,7 @@ void Barrel::Damage() {
 void Barrel::GoOff() {
   if (!Object().Root().IsActive()) return; // its stage has been put away
   Explosion::HeavyBlast(Object().Position(), range, _explosion);
-  FWGame::current->AddItemMoney(*this);
+  FWGame::current()->AddItemMoney(*this);
   Destroy(Object());
 }
 

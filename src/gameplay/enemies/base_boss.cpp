@@ -30,7 +30,7 @@ void BaseBoss::OnStart() {
 
 void BaseBoss::OnAfterFrame() {
   // A death goes uncounted while the stage is not running, so the boss holds its fire until it is.
-  const bool running = FWGame::current && FWGame::current->Running;
+  const bool running = FWGame::current() && FWGame::current()->Running;
   if (running && currentBehaviour) currentBehaviour = &currentBehaviour->OnUpdate();
 }
 

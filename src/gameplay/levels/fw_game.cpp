@@ -6,6 +6,7 @@
 #include "core/timing/utility_routine_builder.h"
 #include "core/util/vector_extensions.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/registry.h"
@@ -39,15 +40,29 @@ std::shared_ptr<Sprite> GradientSky(Color top, Color bottom) {
 
 REGISTER_TYPE(FWGame);
 
+Ref<FWGame>& FWGame::current() {
+  struct Current {
+    Ref<FWGame> game;
+  };
+  return RunState<Current>().game;
+}
+
+int& FWGame::lastLevel() {
+  struct Last {
+    int level = 0;
+  };
+  return RunState<Last>().level;
+}
+
 void FWGame::OnCreate() {
   for (OptionalLevelElement* part : GetComponentsInChildren<OptionalLevelElement>(Search::All))
     part->Object().SetActive(false);
 }
 
 void FWGame::Init(int levelNumber, int shots) {
-  current = this;
+  current() = this;
   ammo = shots;
-  level = lastLevel = levelNumber;
+  level = lastLevel() = levelNumber;
   mayhemLevel = 0;
   SetUpCharacters();
   if (!cameraController) FindOrMakeRig();
@@ -56,7 +71,7 @@ void FWGame::Init(int levelNumber, int shots) {
 }
 
 void FWGame::ExchangeStageInfo(const FWGame& previousStage, std::function<void()> callback) {
-  current = this;
+  current() = this;
   if (previousStage.ammo < kFullAmmo) ammo = previousStage.ammo + 1;
   mayhemLevel = 0;
   missionAmmoUsed = previousStage.missionAmmoUsed;

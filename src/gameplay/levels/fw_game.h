@@ -14,10 +14,10 @@ class FWGame : public Component {
  public:
   static constexpr int kFullAmmo = 3;
 
-  /// The newest stage.
-  static inline Ref<FWGame> current;
-  /// The level of the last stage played, which outlasts its scene; 0 before the first.
-  static inline int lastLevel = 0;
+  /// The newest stage of the run.
+  static Ref<FWGame>& current();
+  /// The level of the last stage played, which outlasts its scene; 0 before the run's first.
+  static int& lastLevel();
   static inline const SliceLayer defaultSliceLayer;
 
   /// Starts a mission's first stage.

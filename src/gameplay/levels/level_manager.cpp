@@ -7,6 +7,7 @@
 #include "core/events/game_events.h"
 #include "core/services/service_locator.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/device/platform.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
@@ -28,12 +29,19 @@ struct LevelEditorLevel : Component {
 REGISTER_TYPE(LevelEditorLevel);
 REGISTER_TYPE(LevelManager);
 
+Ref<LevelManager>& LevelManager::instance() {
+  struct Instance {
+    Ref<LevelManager> manager;
+  };
+  return RunState<Instance>().manager;
+}
+
 int LevelManager::LevelNumber(int episode, int mission) {
   return std::stoi(fmt::format("{}{}", episode, mission));
 }
 
 void LevelManager::Init(IEventManager& evtMgr) {
-  instance = this;
+  instance() = this;
   Object().KeepAcrossLoads();
   eventManager = &evtMgr;
   _terrainShapeHandler = TryGetService<TerrainShapeHandler>();
@@ -129,7 +137,7 @@ void LevelManager::InitializeNextStage() {
 void LevelManager::StartLaterStage() {
   eventManager->SendEnum(FerrowinEvents::ON_START_REQUESTED);
   const Ref<FWGame> game = _currentStageAsset->GetComponent<FWGame>();
-  game->ExchangeStageInfo(*FWGame::current, UnlessLeft([this, game] {
+  game->ExchangeStageInfo(*FWGame::current(), UnlessLeft([this, game] {
     OnStageLoaded(*game);
     eventManager->SendEnum(FerrowinEvents::ON_NEW_STAGE_STARTED);
     AnnounceStage();
@@ -146,7 +154,7 @@ void LevelManager::PlayMusic() const {
 }
 
 void LevelManager::LoadNextMission() {
-  if (!FWGame::current) return;
+  if (!FWGame::current()) return;
   int episode = 0;
   int mission = 0;
   const RatingHandler& ratings = RequireService<RatingHandler>();

@@ -17,7 +17,8 @@ class TerrainShapeHandler;
 /// scene, and then places the stages one at a time.
 class LevelManager : public Component {
  public:
-  static inline Ref<LevelManager> instance;
+  /// The run's.
+  static Ref<LevelManager>& instance();
 
   /// The episode's digits followed by the mission's: (1, 5) is 15.
   static int LevelNumber(int episode, int mission);

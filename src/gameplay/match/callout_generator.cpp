@@ -51,7 +51,7 @@ void CalloutGenerator::OnEnemyDied() {
 
 void CalloutGenerator::Announce(const std::string& textId, int killMoney, bool waitForMore) const {
   if (CalloutUI) CalloutUI->ShowText(Localize(textId), config->showTextForSeconds, waitForMore);
-  FWGame::current->killMoney = killMoney;
+  FWGame::current()->killMoney = killMoney;
 }
 
 } // namespace Ferrowin

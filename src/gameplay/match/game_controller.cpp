@@ -48,7 +48,7 @@ void GameController::Init() {
   bus.Connect(ON_AMMO_RELOADED, this, HANDLER(GameController::OnAmmoReloaded));
   bus.Connect<OnRatingClosed>(this, [this] {
     // The menu has a rating prompt too, and closing that one must not start a mission.
-    if (FWGame::current) LevelMgr->LoadNextMission();
+    if (FWGame::current()) LevelMgr->LoadNextMission();
   });
   bus.Connect<Ferrowin::OnShooterStartAiming>(this, HANDLER(GameController::OnShooterStartAiming));
   bus.Connect(ON_AMMO_REWARDED, this, HANDLER(GameController::OnAmmoRewarded));

@@ -45,8 +45,8 @@ Routine Player::GetReady() {
   Listen();
 
   // A later stage converts its terrain while the stage before it is still the current one.
-  co_await Until([this] { return FWGame::current && (!stage || FWGame::current == stage); });
-  if (!stage) stage = FWGame::current;
+  co_await Until([this] { return FWGame::current() && (!stage || FWGame::current() == stage); });
+  if (!stage) stage = FWGame::current();
   TakeStand();
   Arm(inventory.currentWeapon);
   for (FollowConstraint* constraint : GetComponentsInChildren<FollowConstraint>()) {
@@ -65,7 +65,7 @@ void Player::Listen() {
   bus->Connect(ON_SHOT_START, this, [this] { SetPlayerState(PlayerState::Idle); });
   bus->Connect(ON_OUT_OF_AMMO_LOSE, this, [this] { SetPlayerState(PlayerState::Fail); });
   bus->Connect(ON_ALL_ENEMIES_DIED, this, [this] {
-    if (FWGame::current->hero->Alive()) SetPlayerState(PlayerState::Win);
+    if (FWGame::current()->hero->Alive()) SetPlayerState(PlayerState::Win);
   });
   bus->Connect(ON_AMMO_REWARDED, this, [this] { SetPlayerState(PlayerState::Idle); });
   bus->Connect(ON_HERO_DIED, this, [this] { SetPlayerState(PlayerState::Dead); });

@@ -39,7 +39,9 @@ bool IsOverInterface(Vec2 pointer) {
   return under && under->Layer() == Layers::Index("UI");
 }
 
-bool StageTakesShots() { return FWGame::current && FWGame::current->Running && FWGame::current->ammo > 0; }
+bool StageTakesShots() {
+  return FWGame::current() && FWGame::current()->Running && FWGame::current()->ammo > 0;
+}
 
 } // namespace
 
@@ -101,11 +103,11 @@ void Shooter::EnableTrajectory() { _lineRenderer->SetEnabled(true); }
 
 void Shooter::DisableTrajectory() {
   _lineRenderer->SetEnabled(false);
-  if (FWGame::current) FWGame::current->arcMax.reset();
+  if (FWGame::current()) FWGame::current()->arcMax.reset();
 }
 
 bool Shooter::CanAim() const {
-  return _isEnabled && !HeroIsMoving() && StageTakesShots() && !FWGame::current->paused;
+  return _isEnabled && !HeroIsMoving() && StageTakesShots() && !FWGame::current()->paused;
 }
 
 bool Shooter::HeroIsMoving() const { return glm::length(prb->Velocity()) > kRestSpeed; }
@@ -121,7 +123,7 @@ void Shooter::OnFrame() {
   if (HeroIsMoving()) return DisableTrajectory();
   Object().SetLocalPosition(startPos);
   if (!StageTakesShots()) return;
-  if (FWGame::current->paused) return DisableTrajectory();
+  if (FWGame::current()->paused) return DisableTrajectory();
   HandlePointer();
 }
 
@@ -166,7 +168,7 @@ void Shooter::Release(Vec2 pointer) {
     return Bus().SendEnum(FerrowinEvents::ON_SHOT_CANCELLED);
 
   UtilityRoutineBuilder::Duration(this, kShotDelay).AddOnComplete([this] { ShootProjectile(); }).Run();
-  FWGame::current->UseAmmo();
+  FWGame::current()->UseAmmo();
   if (!_projectile->GetComponent<Projectile>()->noSound) PlaySound("shoot", 1);
   HapticImpact(HapticImpactFeedback::Light);
   Bus().Send(OnLevelShotFired{_aimingMethodUsed});
@@ -205,7 +207,7 @@ void Shooter::UpdateBallisticsPath(int pathLen) {
   }
   _lineRenderer->SetPositions(Path());
   EnableTrajectory();
-  FWGame::current->arcMax = top + Vec3(0, kHeadroom, 0);
+  FWGame::current()->arcMax = top + Vec3(0, kHeadroom, 0);
 }
 
 } // namespace Ferrowin

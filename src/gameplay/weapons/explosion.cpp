@@ -63,8 +63,8 @@ void Explosion::LightBlast(Vec3 position, float range, const Template& effect) {
 }
 
 void Explosion::AfterFrames(int frames, std::function<void()> followUp) {
-  if (FWGame::current)
-    UtilityRoutineBuilder::Frames(FWGame::current, frames).AddOnComplete(std::move(followUp)).Run();
+  if (FWGame::current())
+    UtilityRoutineBuilder::Frames(FWGame::current(), frames).AddOnComplete(std::move(followUp)).Run();
 }
 
 } // namespace Ferrowin

@@ -26,7 +26,7 @@ void Projectile::SetForwardTo(Vec2 forward) {
 
 void Projectile::OnStart() {
   headingTransform = Object().Children().at(0);
-  stage = FWGame::current;
+  stage = FWGame::current();
   stage->activeAmmo.emplace_back(Object());
   Init();
 }

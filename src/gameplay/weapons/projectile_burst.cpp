@@ -15,7 +15,7 @@ class ProjectileBurst : public Projectile {
     PlaySound("shoot", 0.72f);
     if (index == kFirstIndex)
       UtilityRoutineBuilder::Frames(this).AddOnComplete([this] { NoteLaunch(); }).Run();
-    if (index > 1 && FWGame::current->Running) {
+    if (index > 1 && FWGame::current()->Running) {
       UtilityRoutineBuilder::Duration(this, kInterval).AddOnComplete([this] { FireFollower(); }).Run();
     }
   }

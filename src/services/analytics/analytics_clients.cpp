@@ -6,6 +6,7 @@
 #include "core/util/date_time.h"
 #include "engine/base/background.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/platform.h"
 
@@ -35,22 +36,24 @@ Value Event(const std::string& name, const AnalyticsParameters& parameters) {
 namespace EngineAnalyticsService {
 namespace {
 
-bool resumed = false;
+struct State {
+  Switches switches;
+  bool resumed = false;
+};
+
+State& Service() { return RunState<State>(); }
 
 } // namespace
 
-Switches& Settings() {
-  static Switches switches;
-  return switches;
-}
+Switches& Settings() { return Service().switches; }
 
 void ResumeInitialization() {
-  if (std::exchange(resumed, true) || !Settings().enabled || !Settings().deviceStatsEnabled) return;
+  if (std::exchange(Service().resumed, true) || !Settings().enabled || !Settings().deviceStatsEnabled) return;
   Append("engine", Value::Map{{"type", "device"}, {"language", Platform::PreferredLocale().language}});
 }
 
 void CustomEvent(const std::string& name, const AnalyticsParameters& parameters) {
-  if (Settings().enabled && (Settings().initializeOnStartup || resumed))
+  if (Settings().enabled && (Settings().initializeOnStartup || Service().resumed))
     Append("engine", Event(name, parameters));
 }
 
@@ -59,15 +62,20 @@ void CustomEvent(const std::string& name, const AnalyticsParameters& parameters)
 namespace FacebookAppEvents {
 namespace {
 
-bool initialized = false;
+bool& Initialized() {
+  struct State {
+    bool initialized = false;
+  };
+  return RunState<State>().initialized;
+}
 
 } // namespace
 
-bool IsInitialized() { return initialized; }
+bool IsInitialized() { return Initialized(); }
 
 void Init(std::function<void()> onInitComplete) {
   Background::Defer({}, [onInitComplete] {
-    initialized = true;
+    Initialized() = true;
     onInitComplete();
   });
 }
@@ -85,13 +93,18 @@ namespace {
 
 constexpr const char* kStatusNames[] = {"Undefined", "Start", "Complete", "Fail"};
 
-std::string customId;
+std::string& CustomId() {
+  struct State {
+    std::string customId;
+  };
+  return RunState<State>().customId;
+}
 
 } // namespace
 
-void SetCustomId(std::string userId) { customId = std::move(userId); }
+void SetCustomId(std::string userId) { CustomId() = std::move(userId); }
 
-void Initialize() { Append("game_analytics", Value::Map{{"type", "session"}, {"user", customId}}); }
+void Initialize() { Append("game_analytics", Value::Map{{"type", "session"}, {"user", CustomId()}}); }
 
 void NewProgressionEvent(ProgressionStatus status, const std::string& progression01,
                          const std::string& progression02, std::optional<int> score) {

@@ -22,7 +22,7 @@ bool Send(const char* name, const AnalyticsParameters& parameters) {
 
 } // namespace
 
-int GetLevel() { return FWGame::lastLevel; }
+int GetLevel() { return FWGame::lastLevel(); }
 
 void OnWeaponUnlock(const std::string& item) {
   Send("weapon_unlock", {{ATTR_ITEM, item}, {ATTR_LEVEL, GetLevel()}});
@@ -33,7 +33,7 @@ void OnWeaponAllUnlocked() { Send("weapon_all_unlocked", {{ATTR_LEVEL, Value(Get
 void OnMatchComplete() {
   const std::string weapon = Inventory::Saved().currentWeapon;
   const int level = GetLevel();
-  const int shots = FWGame::current ? FWGame::current->missionAmmoUsed : 0;
+  const int shots = FWGame::current() ? FWGame::current()->missionAmmoUsed : 0;
   if (Send("level_win_weapon", {{"weapon", weapon}, {ATTR_LEVEL, level}, {"ammo", shots}})) {
     GameAnalytics::NewDesignEvent(fmt::format("weapon_used:{}:level_{:04}", weapon, level));
   }

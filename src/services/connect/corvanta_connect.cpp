@@ -6,6 +6,7 @@
 #include "core/services/settings.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/device/data_folder.h"
 #include "services/connect/extension_methods.h"
 
@@ -14,13 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct {
+struct State {
   std::string server = "api";
   bool initialized = false;
   std::optional<AuthenticateObject> authenticateData;
   std::string gameId;
   std::string apiKey;
-} state;
+};
+
+State& Current() { return RunState<State>(); } // the run's
 
 fs::path CacheFolder() { return DataFolder::PathOf("Saved"); }
 
@@ -33,9 +36,9 @@ bool StaysInCache(const std::string& fileName) {
 ServerResponse<AuthenticateObject> ReadAuthentication(const HttpResponse* response) {
   if (!response) return {false, AuthenticateObject(), "", 0};
   if (!response->IsSuccess()) return {false, AuthenticateObject(), response->message, response->statusCode};
-  state.initialized = true;
+  Current().initialized = true;
   auto reply = DeserializeResponse<AuthenticateObject>(response);
-  if (reply.success) state.authenticateData = reply.data;
+  if (reply.success) Current().authenticateData = reply.data;
   return reply;
 }
 
@@ -51,18 +54,18 @@ std::optional<std::string> Store(const fs::path& path, const HttpResponse& respo
 
 } // namespace
 
-bool Initialized() { return state.initialized; }
-const std::optional<AuthenticateObject>& AuthenticateData() { return state.authenticateData; }
-const std::string& GameId() { return state.gameId; }
-const std::string& ApiKey() { return state.apiKey; }
+bool Initialized() { return Current().initialized; }
+const std::optional<AuthenticateObject>& AuthenticateData() { return Current().authenticateData; }
+const std::string& GameId() { return Current().gameId; }
+const std::string& ApiKey() { return Current().apiKey; }
 
 std::string RequestUrl() {
-  return fmt::format("https://{}.{}/", state.server, Settings::Current().connect.apiDomain);
+  return fmt::format("https://{}.{}/", Current().server, Settings::Current().connect.apiDomain);
 }
 
 std::string CdnUrl() {
-  return fmt::format("https://{}/{}/{}", Settings::Current().connect.contentHost, state.gameId,
-                     state.server == "staging.api" ? "staging/" : "");
+  return fmt::format("https://{}/{}/{}", Settings::Current().connect.contentHost, Current().gameId,
+                     Current().server == "staging.api" ? "staging/" : "");
 }
 
 void Initialize(const std::string& gameId, const std::string& apiKey, const std::string& server,
@@ -73,9 +76,9 @@ void Initialize(const std::string& gameId, const std::string& apiKey, const std:
     return;
   }
   PrepareLocalStorage();
-  state.gameId = gameId;
-  state.apiKey = apiKey;
-  state.server = server;
+  Current().gameId = gameId;
+  Current().apiKey = apiKey;
+  Current().server = server;
   const auto finish = [callback](const HttpRequest&, const HttpResponse* response) {
     const auto reply = ReadAuthentication(response);
     if (callback) callback(reply);
@@ -85,7 +88,7 @@ void Initialize(const std::string& gameId, const std::string& apiKey, const std:
 
 std::shared_ptr<HttpRequest> CreateHTTPRequest(const std::string& endpoint, HttpMethod method,
                                                const std::string& overrideApiKey) {
-  if (!state.initialized && !endpoint.empty() && overrideApiKey.empty())
+  if (!Current().initialized && !endpoint.empty() && overrideApiKey.empty())
     Log::Error("Backend not initialized!");
   auto request = std::make_shared<HttpRequest>(EndpointUrl(endpoint), method);
   ExtensionMethods::AddDefaultHeaders(*request, overrideApiKey);

@@ -13,6 +13,7 @@
 #include "core/save/persistent_state.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 
 namespace Ferrowin {
 namespace {
@@ -41,10 +42,7 @@ Field<T> ReadOnly(const T& value) {
 
 } // namespace
 
-DebugOptions& DebugOptions::Current() {
-  static DebugOptions options;
-  return options;
-}
+DebugOptions& DebugOptions::Current() { return RunState<DebugOptions>(); }
 
 std::vector<DebugOption> DebugOptions::Declare() {
   const auto action = [this](void (DebugOptions::*method)()) -> DebugOption::Action {

@@ -25,7 +25,7 @@ REGISTER_TYPE(FWDebugKeyListener);
 REGISTER_TYPE(DebugUI, ResetProgress, NextLevel, PreviousLevel, Reload, AddMoney, AddWeapons);
 
 Rect QXUtils::SafeAreaDebugScreen::safeArea() {
-  return Canvas::safeArea.value_or(Rect{{}, Graphics::ScreenSize()});
+  return Canvas::safeArea().value_or(Rect{{}, Graphics::ScreenSize()});
 }
 
 void DebugUI::OnCreate() {

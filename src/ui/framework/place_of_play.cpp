@@ -5,7 +5,7 @@
 namespace Ferrowin {
 
 PlaceOfPlay PlaceOfPlay::Current() {
-  const LevelManager& levels = *LevelManager::instance;
+  const LevelManager& levels = *LevelManager::instance();
   return {levels.GetEpisodeIndex(levels.CurrentEpisode), levels.CurrentMission, levels.GetCurrentStageIndex(),
           levels.CurrentEpisode->GetStagesCountInMission(levels.CurrentMission)};
 }

@@ -9,6 +9,7 @@
 #include "core/timing/utility_routine_builder.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
@@ -31,11 +32,25 @@ constexpr int kFlyingCoins = 10;
 
 REGISTER_TYPE(UIController, PushView, PopView);
 
+Ref<UIController>& UIController::instance() {
+  struct Instance {
+    Ref<UIController> controller;
+  };
+  return RunState<Instance>().controller;
+}
+
+bool& UIController::uiEnabled() {
+  struct Enabled {
+    bool enabled = true;
+  };
+  return RunState<Enabled>().enabled;
+}
+
 void UIController::OnCreate() {
-  instance = this;
+  instance() = this;
   Object().KeepAcrossLoads();
   PersistentState::menuShownFirstTime = false;
-  if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(uiEnabled);
+  if (auto* canvas = GetComponent<Canvas>()) canvas->SetEnabled(uiEnabled());
 }
 
 void UIController::Init(IEventManager& eventMgr) {

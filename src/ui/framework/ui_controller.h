@@ -20,8 +20,9 @@ class UIController : public Component {
     AUTHORED(Routing, route, screen)
   };
 
-  static inline Ref<UIController> instance;
-  static inline bool uiEnabled = true;
+  /// The run's.
+  static Ref<UIController>& instance();
+  static bool& uiEnabled();
 
   void Init(IEventManager& eventMgr);
 

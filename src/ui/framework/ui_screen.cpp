@@ -20,13 +20,13 @@ void UIScreen::Show() {
   Bus().Send(OnShowScreen{this});
   Object().SetActive(true);
   if (!pauseGame) return;
-  if (FWGame::current) FWGame::current->PauseGame();
+  if (FWGame::current()) FWGame::current()->PauseGame();
   // A screen that is shown again keeps its hold; a new one would let the game run while it eased in.
   if (!pauseHandle || pauseHandle->IsReleased()) pauseHandle = TimeManager::PauseGame(pauseEase);
 }
 
 void UIScreen::Hide() {
-  if (pauseGame && FWGame::current) FWGame::current->ResumeGame();
+  if (pauseGame && FWGame::current()) FWGame::current()->ResumeGame();
   ReleaseTime(kResumeEase);
   const bool wasActive = Object().IsActive();
   Object().SetActive(false);
@@ -34,7 +34,7 @@ void UIScreen::Hide() {
 }
 
 void UIScreen::OnDestroy() {
-  if (FWGame::current) FWGame::current->ResumeGame();
+  if (FWGame::current()) FWGame::current()->ResumeGame();
   ReleaseTime(0);
 }
 

@@ -1,11 +1,19 @@
 #include "ui/hud/aim_visuals.h"
 
+#include "engine/base/run.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/registry.h"
 
 namespace Ferrowin {
 
 REGISTER_TYPE(AimVisuals, HidePoints);
+
+Ref<AimVisuals>& AimVisuals::instance() {
+  struct Instance {
+    Ref<AimVisuals> visuals;
+  };
+  return RunState<Instance>().visuals;
+}
 
 void AimVisuals::SetPoints(Vec2 origin, Vec2 touch) {
   ShowParts(true);

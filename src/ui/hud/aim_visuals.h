@@ -7,14 +7,14 @@ namespace Ferrowin {
 /// Marks where a drag began and where the finger is, and joins the two.
 class AimVisuals : public Component {
  public:
-  static inline Ref<AimVisuals> instance;
+  static Ref<AimVisuals>& instance();
 
   /// Both in screen pixels.
   void SetPoints(Vec2 origin, Vec2 touch);
   void HidePoints() { ShowParts(false); }
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { instance() = this; }
   void OnDisable() override { HidePoints(); }
   void ShowParts(bool show);
 

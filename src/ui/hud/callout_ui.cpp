@@ -30,7 +30,7 @@ void CalloutUI::ShowText(const std::string& text, float seconds, bool waitForMor
   doubleKillImpending = waitForMore;
   currentCalloutText = text;
   currentCalloutFadeTimer = seconds;
-  if (FWGame::current) ++FWGame::current->mayhemLevel;
+  if (FWGame::current()) ++FWGame::current()->mayhemLevel;
   if (!waitForMore) {
     waitForAnnihilationTimer.Stop();
     return Display();

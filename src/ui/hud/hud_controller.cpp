@@ -21,7 +21,7 @@ void HUDController::OnCreate() {
   settingsButton->clicked.Add(this, &HUDController::DisplaySettings);
   Bus().Connect(this, HANDLER(HUDController::OnLevelLoaded));
   Bus().Connect(FerrowinEvents::ON_NEW_STAGE_STARTED, this, HANDLER(HUDController::InitStageProgress));
-  OnLevelLoaded({FWGame::current});
+  OnLevelLoaded({FWGame::current()});
 }
 
 void HUDController::OnLevelLoaded(const Ferrowin::OnLevelLoaded& data) {

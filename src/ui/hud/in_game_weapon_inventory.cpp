@@ -78,7 +78,7 @@ void InGameWeaponInventory::DisplayContainer() {
   _show = !_show;
   if (_container) _container->SetActive(_show);
   Bus().Send(OnShowInGameWeaponMenu{_show});
-  if (FWGame::current) _show ? FWGame::current->PauseGame() : FWGame::current->ResumeGame();
+  if (FWGame::current()) _show ? FWGame::current()->PauseGame() : FWGame::current()->ResumeGame();
   if (!_show) return;
   ReadCurrentWeapon();
   UpdateGridAttributes();

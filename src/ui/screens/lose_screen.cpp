@@ -32,13 +32,13 @@ void LoseScreen::Show() {
 
 void LoseScreen::Hide() {
   UIScreen::Hide();
-  if (UIController::instance->GetActiveScreen() == this) UIController::instance->PopView();
+  if (UIController::instance()->GetActiveScreen() == this) UIController::instance()->PopView();
 }
 
 void LoseScreen::OnClick(const std::string& id) {
   if (buying) return; // leaving now would pay for shots that never come
-  if (id == "retry") UIController::instance->LeaveToRetry(*this);
-  if (id == "menu") UIController::instance->LeaveToMenu(*this);
+  if (id == "retry") UIController::instance()->LeaveToRetry(*this);
+  if (id == "menu") UIController::instance()->LeaveToMenu(*this);
   if (id == "reload") Reload();
 }
 

@@ -23,11 +23,11 @@ Routine MainScreen::ShowTutorialWithDelay() {
 void MainScreen::OnClick(const std::string& id) {
   if (id == "play") {
     EventMgr->Send(OnBackgroundFade{false});
-    UIController::instance->PopView();
+    UIController::instance()->PopView();
   } else if (id == "settings" || id == "weapons" || id == "inventory") {
     Hide(); // it stays on the stack, and comes back when the other screen is popped
     EventMgr->Send(OnBackgroundFade{true});
-    UIController::instance->PushView(id);
+    UIController::instance()->PushView(id);
   } else if (id != "skins") {
     Log::Info("UI Screen not implemented: {}", id);
   }

@@ -24,13 +24,13 @@ void StageEndScreen::ShowStageCompletedSequence() {
 
 void StageEndScreen::OnClick(const std::string& id) {
   if (id == "next") RequestNextStage();
-  if (id == "menu") UIController::instance->LeaveToMenu(*this);
+  if (id == "menu") UIController::instance()->LeaveToMenu(*this);
 }
 
 void StageEndScreen::RequestNextStage() {
   Bus().SendEnum(FerrowinEvents::ON_NEXT_STAGE_REQUEST);
-  LevelManager::instance->InitializeNextStage();
-  UIController::instance->PopView();
+  LevelManager::instance()->InitializeNextStage();
+  UIController::instance()->PopView();
 }
 
 } // namespace Ferrowin

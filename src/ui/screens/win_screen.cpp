@@ -47,14 +47,14 @@ void WinScreen::StartEndingSequence(const OnLevelCompleteDataReceived& data) {
   SetUpNextButton();
   retryButton->interactable = true;
   if (data.Response.Money <= 0) return;
-  UIController& router = *UIController::instance;
+  UIController& router = *UIController::instance();
   router.StartTask(
       router.CountUpWallet(coinSource, data.Response.Money, nullptr, kCoinFlight, kCoinInterval, kCoinDelay));
 }
 
 void WinScreen::SetUpNextButton() {
   int episode = 0, mission = 0;
-  const bool goesOn = LevelManager::instance->GetNextMission(episode, mission);
+  const bool goesOn = LevelManager::instance()->GetNextMission(episode, mission);
   nextLevelButton->Object().SetActive(goesOn);
   farewell->SetActive(!goesOn);
   nextLevelButton->interactable = !IsNextLevelLocked();
@@ -69,21 +69,21 @@ void WinScreen::ShowFailure() {
 
 bool WinScreen::IsNextLevelLocked() const {
   int episode = 0, mission = 0;
-  if (!LevelManager::instance->GetNextMission(episode, mission)) return true;
+  if (!LevelManager::instance()->GetNextMission(episode, mission)) return true;
   const auto* ratings = FindService<RatingHandler>("[WinScreen] Couldn't find rating handler");
   return !ratings || ratings->IsLevelLocked(episode, mission);
 }
 
 void WinScreen::RequestNextLevel() {
   OnLevelPlayRequest request;
-  LevelManager::instance->GetNextMission(request.EpisodeIndex, request.EpisodeLevelIndex);
+  LevelManager::instance()->GetNextMission(request.EpisodeIndex, request.EpisodeLevelIndex);
   Bus().Send(request);
 }
 
 void WinScreen::OnClick(const std::string& id) {
   if (id == "next") RequestNextLevel();
-  if (id == "retry") UIController::instance->LeaveToRetry(*this);
-  if (id == "menu") UIController::instance->LeaveToMenu(*this);
+  if (id == "retry") UIController::instance()->LeaveToRetry(*this);
+  if (id == "menu") UIController::instance()->LeaveToMenu(*this);
 }
 
 } // namespace Ferrowin

@@ -71,7 +71,7 @@ Routine WinScreenSequence::Sequence(OnLevelCompleteDataReceived data) {
 Routine WinScreenSequence::ShowMissionComplete() {
   _canSkipTween = true;
   int episode = 0, mission = 0;
-  const bool episodeGoesOn = LevelManager::instance->GetNextMission(episode, mission) && mission != 0;
+  const bool episodeGoesOn = LevelManager::instance()->GetNextMission(episode, mission) && mission != 0;
   co_await Play(ResultTweens::Stamp(episodeGoesOn ? *missionComplete : *campaignComplete));
   PlayUiSound(episodeGoesOn ? UiSoundType::MissonComplete : UiSoundType::CampaignUnlocked);
 }
@@ -162,7 +162,7 @@ Routine WinScreenSequence::DisplayButtonsSequence() {
 }
 
 Routine WinScreenSequence::StatsSequence(LevelCompleteResponse response) {
-  if (!FWGame::current) co_return; // another mission is already loading
+  if (!FWGame::current()) co_return; // another mission is already loading
   textContainer->SetActive(true);
   totalMoneyContainer->SetActive(false);
   statContainer->SetActive(false);
@@ -176,8 +176,8 @@ Routine WinScreenSequence::StatsSequence(LevelCompleteResponse response) {
   sequence.AppendInterval(0.25f);
   CountMap& coins = response.RewardMoneyDetail;
   ChangeStat(sequence, coins["Kills"],
-             Translate("ENEMY KILL x ") + std::to_string(FWGame::current->EnemyCount()), true);
-  ChangeStat(sequence, coins["Props"], Translate("COLLATERAL x ") + std::to_string(FWGame::current->props),
+             Translate("ENEMY KILL x ") + std::to_string(FWGame::current()->EnemyCount()), true);
+  ChangeStat(sequence, coins["Props"], Translate("COLLATERAL x ") + std::to_string(FWGame::current()->props),
              false);
   ChangeStat(sequence, coins["Rating"], Translate("OBJECTIVE "), false);
 

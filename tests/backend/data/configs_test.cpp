@@ -99,6 +99,7 @@ TEST(Hints, UnviewedOnesComeFirstInTheirOrder) {
 }
 
 TEST(Names, AreShortAndVaried) {
+  const Engine::Run run; // the picks are the run's
   std::set<std::string> names;
   for (int i = 0; i < 2000; ++i) names.insert(NameGenerator::Name());
   EXPECT_GT(names.size(), 1500u);

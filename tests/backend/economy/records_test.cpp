@@ -94,7 +94,7 @@ TEST_F(BackendTest, ChallengesOutsideTheSavedArrayAreIgnored) {
   LogIn();
   for (const int level : {-1, 2}) Bus().Send(OnChallengeLevelCompleted{level});
   EXPECT_EQ(Logged("There is no challenge"), 2);
-  EXPECT_FALSE(ChallengeController::instance->IsChallengeBundleCompleted());
+  EXPECT_FALSE(ChallengeController::instance()->IsChallengeBundleCompleted());
   Bus().Send(OnChallengeLevelCompleted{1});
   EXPECT_EQ(RequireService<ISaveSystem>().Dictionary().at("CHALLENGE_PROGRESS"), "[true,true]");
 }

@@ -71,6 +71,7 @@ TEST_P(CloudSaveAtQuit, NothingUnsentIsLost) {
   if (!GetParam()) Settle();
   application.reset();
 
+  const Engine::Run later;
   std::string stored;
   transport->title->Send({"GetUserData", "{}", transport->calls.back().ticket}, {},
                          [&](auto& reply) { stored = reply; });

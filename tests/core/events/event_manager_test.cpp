@@ -32,6 +32,7 @@ class EventBus : public testing::Test, public Entity {
     return calls;
   }
 
+  Engine::Run run;
   std::string calls;
   std::vector<std::string> warnings;
 };

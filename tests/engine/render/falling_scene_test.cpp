@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
@@ -101,31 +99,22 @@ TEST_F(FallingScene, BodiesLandAndTheCutOffLedgeFalls) {
   EXPECT_FALSE(ShowsSky({-4, -3}));
 }
 
-/// Each run is a process of its own, since there is one engine in a process.
-TEST(FallingSceneDeathTest, TwoRunsGiveOneHash) {
-  struct Run : FallingScene {
+/// Nothing of the first run is left to sway the second.
+TEST(FallingSceneRuns, TwoInOneProcessGiveOneHash) {
+  struct Played : FallingScene {
     void TestBody() override {
       RunFor(1);
       CutOffTheLedge();
       RunFor(2);
     }
   };
-  const DataFolder::Temporary folder;
-  const auto hashOfRun = [&](const std::string& name) {
-    const std::string file = folder.Path() + "/" + name;
-    const auto run = [&] {
-      Run scene;
-      scene.TestBody();
-      std::ofstream(file) << Physics::PoseHash();
-    };
-    EXPECT_EXIT((run(), std::_Exit(0)), testing::ExitedWithCode(0), "");
-    std::string hash;
-    std::ifstream(file) >> hash;
-    return hash;
+  const auto hashOfRun = [] {
+    Played scene;
+    scene.TestBody();
+    return Physics::PoseHash();
   };
-  const std::string first = hashOfRun("first");
-  EXPECT_FALSE(first.empty());
-  EXPECT_EQ(hashOfRun("second"), first);
+  const auto first = hashOfRun();
+  EXPECT_EQ(hashOfRun(), first);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/run.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/solid.h"
 #include "engine/render/sprite.h"
@@ -63,6 +64,7 @@ TEST(Lines, BakeIntoARibbonThatFacesTheViewer) {
 }
 
 TEST(Sprites, KeepTheirBordersUntilThoseWouldMeet) {
+  const Engine::Run run; // a texture asks the run's device
   const auto sprite = Sprite::Create(std::make_shared<Texture>(Vec2i(64)));
   sprite->border = {10, 10, 30, 10};
   for (const auto& [width, leftBorder] : {std::pair{200.f, 10.f}, {20.f, 5.f}}) {

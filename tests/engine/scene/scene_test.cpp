@@ -51,7 +51,13 @@ struct MoreLinked : Linked {
 };
 REGISTER_TYPE(MoreLinked);
 
-TEST_F(SceneTest, HooksRunInOrderFromFirstActivationToQuit) {
+/// The trace outlives a run, to show its end; each test starts it afresh.
+class Witnessed : public SceneTest {
+ protected:
+  Witnessed() { trace.clear(); }
+};
+
+TEST_F(Witnessed, HooksRunInOrderFromFirstActivationToQuit) {
   frameSeconds = 0.02;
   SceneObject& object = Load("{active: false, Witness: }");
   Step();
@@ -82,7 +88,7 @@ TEST_F(SceneTest, AReferenceIsAbsentFromTheEndOfTheFrameEvenWhenItsSlotIsReused)
   EXPECT_THROW(object->Path(), std::logic_error);
 }
 
-TEST_F(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+TEST_F(Witnessed, AThrowingHookIsLoggedAndTheFrameGoesOn) {
   struct Faulty : Component {
     void OnFrame() override { throw std::runtime_error("bad luck"); }
   };
@@ -132,7 +138,7 @@ TEST_F(SceneTest, ACopyTakesPresentAuthoredValuesRepointsItsReferencesAndStartsF
   EXPECT_TRUE(original.Object().Find("Part")->IsActive());
 }
 
-TEST_F(SceneTest, ATemplateRunsNothingUntilItIsCopiedAndGoesWithItsBundle) {
+TEST_F(Witnessed, ATemplateRunsNothingUntilItIsCopiedAndGoesWithItsBundle) {
   Define("thing", "{Witness: , MoreLinked: {number: 3, actions: Witness.Note(bound)}}");
   const Template thing("thing");
   EXPECT_EQ(thing->GetComponent<Linked>()->number, 3);

@@ -46,9 +46,9 @@ TEST_F(CameraTest, ALaterStageIsFramedInFullAfterTheZoomThatClearedTheOneBefore)
   Drive::Begin(driver);
   for (const Ref<Character>& enemy : Stage().enemies) enemy->Damage();
   ASSERT_TRUE(RunUntil([] { return Camera::Main()->Object().Position().z > 0; }));
-  const Ref<FWGame> first = FWGame::current;
+  const Ref<FWGame> first = FWGame::current();
   Drive::Begin(driver);
-  ASSERT_NE(FWGame::current, first);
+  ASSERT_NE(FWGame::current(), first);
   driver.RunFor(2);
   ExpectAllInView(Stage());
 }

@@ -170,12 +170,12 @@ TEST_F(ElementTest, ARestartAtAnyMomentPopsAndCountsNothing) {
       StartOnField(fairground, weapon);
       Shoot(4);
       driver.RunFor(delay);
-      stage = FWGame::current;
+      stage = FWGame::current();
       heard.clear();
       Bus().SendEnum(FerrowinEvents::ON_LEVEL_RELOAD_REQUEST);
       ASSERT_TRUE(RunUntil([&] {
         if (stage) Audio::Stop(Audio::Group::Effects); // a cry comes a little after its death
-        return !stage && FWGame::current;
+        return !stage && FWGame::current();
       }));
       driver.RunFor(1);
       EXPECT_EQ(heard, "") << weapon << " after " << delay;

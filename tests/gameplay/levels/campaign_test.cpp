@@ -37,9 +37,10 @@ class StageWalk : public GameTest {
     Do("begin");
     for (int mission = 0; mission < kMissions; ++mission) {
       for (int stage = 0;
-           stage < LevelManager::instance->episodes.at(episode)->GetStagesCountInMission(mission); ++stage) {
+           stage < LevelManager::instance()->episodes.at(episode)->GetStagesCountInMission(mission);
+           ++stage) {
         Do(fmt::format("play {} {} {}; begin", episode, mission, stage));
-        SCOPED_TRACE(FWGame::current->Object().name);
+        SCOPED_TRACE(FWGame::current()->Object().name);
         check({episode, mission, stage});
       }
     }
@@ -72,7 +73,7 @@ TEST_P(EveryStageOnEveryShape, ShowsAllOfItClearOfTheHudAndTheHint) {
 
 TEST_P(EveryStage, StaysAsAuthoredWhenLeftAlone) {
   ForEachStage([this](Drive::StageAddress) {
-    FWGame& stage = *FWGame::current;
+    FWGame& stage = *FWGame::current();
     for (BaseBoss* boss : stage.GetComponentsInChildren<BaseBoss>()) boss->SetEnabled(false);
     // What is meant to move may do so, but nothing may tip over, drop or disappear.
     std::vector<std::tuple<Ref<SceneObject>, Vec3, float>> bodies;
@@ -98,7 +99,7 @@ TEST_P(EveryStage, ShowsItsCharactersClearOfTheHud) {
     Do("wait 1");
     const Vec2 screen = Graphics::ScreenSize();
     const Rect clear{screen * Vec2(0.04f, 0.14f), screen * Vec2(0.96f, 0.84f)};
-    for (const Vec3& point : FWGame::current->FocusPoints()) {
+    for (const Vec3& point : FWGame::current()->FocusPoints()) {
       EXPECT_TRUE(clear.Contains(Camera::Main()->WorldToScreenPoint(point))) << point.x << ", " << point.y;
     }
   });

@@ -27,10 +27,10 @@ class Match : public GameTest, public Entity {
     }
   }
   static void KillEnemies() {
-    for (const Ref<Character>& enemy : FWGame::current->enemies) enemy->Damage();
+    for (const Ref<Character>& enemy : FWGame::current()->enemies) enemy->Damage();
   }
   static void SpendShots() {
-    while (FWGame::current->ammo > 0) FWGame::current->UseAmmo();
+    while (FWGame::current()->ammo > 0) FWGame::current()->UseAmmo();
   }
   int Stored(const char* kind, const char* key) const {
     const std::string query =
@@ -45,14 +45,14 @@ TEST_F(Match, TheHerosDeathOverturnsAWinThatIsStillPlayingOut) {
   Begin();
   KillEnemies();
   Do("wait 0.2");
-  FWGame::current->hero->Damage();
+  FWGame::current()->hero->Damage();
   Do("wait 10");
   EXPECT_THAT(outcomes, ElementsAre(ON_LOSE));
 }
 
 TEST_F(Match, NoSequenceRunsOnOnceThePlayerHasLeft) {
   Begin();
-  for (const auto end : {KillEnemies, SpendShots, +[] { FWGame::current->hero->Damage(); }}) {
+  for (const auto end : {KillEnemies, SpendShots, +[] { FWGame::current()->hero->Damage(); }}) {
     for (const char* leave : {"menu", "play 0 0"}) {
       Do("play 0 0; begin");
       end();
@@ -64,7 +64,7 @@ TEST_F(Match, NoSequenceRunsOnOnceThePlayerHasLeft) {
 
 TEST_F(Match, AShellThatNeverEndsHoldsTheLossForTwentySecondsOnly) {
   Begin();
-  FWGame::current->activeAmmo.emplace_back(SceneObject::Create());
+  FWGame::current()->activeAmmo.emplace_back(SceneObject::Create());
   SpendShots();
   Do("wait 20; expect running true; until screen ooa 8");
 }
@@ -100,7 +100,7 @@ TEST_F(Match, LeavingAtAnyFrameOfALoadLeavesTheGamePlayable) {
 TEST_F(Match, EpisodesThatTheDebugOptionsUnloadedAreLoadedAgain) {
   Begin("play 0 2");
   Bus().Send(OnLoadAllEpisodes{});
-  EXPECT_FALSE(LevelManager::instance->CurrentEpisode->IsLoaded());
+  EXPECT_FALSE(LevelManager::instance()->CurrentEpisode->IsLoaded());
   Do("solve");
   Bus().Send(OnLoadAllEpisodes{});
   Do("play 0 0; solve");
@@ -135,8 +135,8 @@ TEST_F(Match, CalloutsCountTheKillsOfOneShot) {
   for (const auto& [enemies, events, callouts] :
        {Case{2, "skk", {true}}, Case{3, "skkk", {true, false}}, Case{4, "skkk", {true}}, Case{2, "sksk", {}},
         Case{2, "kk", {}}, Case{2, "skdk", {}}}) {
-    FWGame::current->enemies.resize(enemies);
-    Bus().Send(OnLevelLoaded{FWGame::current});
+    FWGame::current()->enemies.resize(enemies);
+    Bus().Send(OnLevelLoaded{FWGame::current()});
     for (const char event : events)
       Bus().SendEnum(event == 's' ? ON_SHOT_START : event == 'k' ? ON_ENEMY_DIED : ON_HERO_DIED);
     EXPECT_EQ(banner.held, callouts) << events;

@@ -135,7 +135,7 @@ TEST_F(AimingTest, ALaterStageIsFacedFromItsOwnEnemies) {
                                                 "{{from: enemy/guard, at: [-5, 0]}}]}}",
                                                 kGround));
   Start(std::string(kGround) + "{from: hero, at: [-6, 0]}, {from: enemy/guard, name: First, at: [5, 0]}");
-  LevelManager::instance->CurrentEpisode->MissionConfigs.at(0).stageTemplates.emplace_back("trial_second");
+  LevelManager::instance()->CurrentEpisode->MissionConfigs.at(0).stageTemplates.emplace_back("trial_second");
   Find<Character>("First").Damage();
   Drive::RunScript(driver, "until screen stageclear\nbegin\nexpect stage 1");
   const Quat pointingLeft = Euler(0, 90, 0);

@@ -85,7 +85,7 @@ TEST_F(Widgets, AnExtendedButtonActsOnlyWhenReleasedOverIt) {
 }
 
 TEST_F(Widgets, TheSafeAreaBecomesAnchors) {
-  Canvas::safeArea = Rect{{0, 96}, {1080, 1824}};
+  Canvas::safeArea() = Rect{{0, 96}, {1080, 1824}};
   Show("{name: Safe, Rect: {}, CanvasHelperBehavior: {}}");
   EXPECT_EQ(Find<RectTransform>("Safe").AnchorMin(), Vec2(0, 0.05f));
   EXPECT_EQ(Find<RectTransform>("Safe").AnchorMax(), Vec2(1, 0.95f));

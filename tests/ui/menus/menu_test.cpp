@@ -90,7 +90,7 @@ TEST_F(Menu, WhatIsWonBoughtAndUpgradedIsKeptOverARestart) {
   EXPECT_EQ(Backend().GetInventoryItemsByClass(ItemClass::Weapon).size(), 2u);
   Do("tap Missions; until buttons Hint; wait 0.5; tap Hint; wait 0.5; tap Mission1-1; until scene Game; "
      "begin");
-  const SceneObject& hero = FWGame::current->hero->Object();
+  const SceneObject& hero = FWGame::current()->hero->Object();
   EXPECT_TRUE(hero.FindBelow("brix_farmer_head")->IsActive());
   EXPECT_FALSE(hero.FindBelow("brix_basic_head")->IsActive());
 }

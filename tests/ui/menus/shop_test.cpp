@@ -183,7 +183,7 @@ TEST_F(Shop, EquippingRestoresNoClearedFlagAndTheHudMenuFollows) {
 
   Do("tap SwitchWeapon; wait 0.1");
   Bus().SendEnum(FerrowinEvents::ON_HERO_DIED);
-  EXPECT_FALSE(FWGame::current->paused);
+  EXPECT_FALSE(FWGame::current()->paused);
   EXPECT_FALSE(Shows("Blur"));
 }
 

@@ -31,16 +31,16 @@ class MissionScreens : public LoggedTest {
   }
 
   static void KillEnemies() {
-    for (const Ref<Character>& enemy : FWGame::current->enemies) enemy->Damage();
+    for (const Ref<Character>& enemy : FWGame::current()->enemies) enemy->Damage();
   }
-  static void KillHero() { FWGame::current->hero->Damage(); }
+  static void KillHero() { FWGame::current()->hero->Damage(); }
   static void SpendShots() {
-    while (FWGame::current->ammo > 0) FWGame::current->UseAmmo();
+    while (FWGame::current()->ammo > 0) FWGame::current()->UseAmmo();
   }
 
   /// With `wasteful`, for a single star.
   void WinMission(bool wasteful = false) {
-    for (Do("begin"); !LevelManager::instance->IsLastStage();
+    for (Do("begin"); !LevelManager::instance()->IsLastStage();
          Do("until screen stageclear; wait 1; tap NextStage; begin"))
       KillEnemies();
     if (wasteful) SpendShots();
@@ -103,7 +103,7 @@ TEST_F(MissionScreens, TheCoinFlyOnlyCountsUpWhatTheWalletHoldsAlready) {
     save(*inventory);
   };
   add(25);
-  UIController& router = *UIController::instance;
+  UIController& router = *UIController::instance();
   router.StartTask(router.CountUpWallet(router.Object(), 25, nullptr, 0.5f, 0.1f, 0));
   Do("wait 0.5");
   add(100);
@@ -158,7 +158,7 @@ TEST_F(MissionScreens, RestartAndExitLeaveNothingBehindInAnyState) {
     reach();
     Do("tap Settings; tap Restart; wait 8; expect screen main; expect popup none; expect stage 0; expect "
        "ammo 3");
-    EXPECT_EQ(UIController::instance->ViewStackCount(), 1);
+    EXPECT_EQ(UIController::instance()->ViewStackCount(), 1);
     EXPECT_EQ(AmmoIcons(), 3);
     reach();
     Do("tap Settings; tap Exit; wait 8; expect scene MainMenu; expect screen none; expect timeScale 1");
@@ -223,7 +223,7 @@ TEST(MissionTexts, ReadInThePlayersLanguage) {
     Drive::RunScript(driver, "begin");
     EXPECT_EQ(text("Campaign"), row.campaign);
     EXPECT_EQ(text("Mission"), row.mission);
-    for (const Ref<Character>& enemy : FWGame::current->enemies) enemy->Damage();
+    for (const Ref<Character>& enemy : FWGame::current()->enemies) enemy->Damage();
     Drive::RunScript(driver, "until buttons Claim\nwait 1\ntap Claim");
     EXPECT_TRUE(driver.RunUntil(shows("Total"), 5));
     EXPECT_EQ(text("Total/Caption"), row.start);
@@ -234,7 +234,7 @@ TEST(MissionTexts, ReadInThePlayersLanguage) {
     EXPECT_EQ(text("NextLevel/Caption"), row.next);
     return !testing::Test::HasFailure();
   };
-  EXPECT_EXIT(_exit(play(english) ? 0 : 1), testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(play(english));
   EXPECT_TRUE(play(chinese));
 }
 
@@ -245,7 +245,7 @@ TEST(SoundSetting, IsKeptOverARestart) {
     Drive::RunScript(driver, script);
     return RequireService<ISoundManager>().Enabled();
   };
-  EXPECT_EXIT(_exit(run("begin\ntap Settings\ntap Sound")), testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(run("begin\ntap Settings\ntap Sound"));
   EXPECT_FALSE(run("begin"));
 }
 

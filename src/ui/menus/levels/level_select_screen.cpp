@@ -16,7 +16,7 @@ REGISTER_TYPE(LevelSelectScreen);
 
 void UILevelSelectEpisodes::Init() {
   const auto& ratings = RequireService<RatingHandler>();
-  const Episodes& episodes = LevelManager::instance->episodes;
+  const Episodes& episodes = LevelManager::instance()->episodes;
   for (int i = 0; i < int(episodes.size()); ++i) {
     Ref(Instantiate(uiEpisodeSelectTemplate, &Object()).GetComponent<UILevelSelectEpisode>())
         ->Init(i, episodes[i], ratings);

@@ -15,7 +15,7 @@ REGISTER_TYPE(DailyRewardPopup, DelayedOnShopScreenRequest);
 
 bool DailyRewardPopup::Present(ItemRarity rarity) {
   // A slow reply may find the player in a mission; the box is theirs all the same, and is shown later.
-  UIPopup* popup = FWGame::current ? nullptr : UIPopup::GetPopup("DailyRewardPopup");
+  UIPopup* popup = FWGame::current() ? nullptr : UIPopup::GetPopup("DailyRewardPopup");
   if (!popup) return false;
   auto* reward = popup->GetComponent<DailyRewardPopup>();
   if (!reward) {

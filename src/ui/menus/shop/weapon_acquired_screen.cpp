@@ -85,7 +85,7 @@ class WeaponAcquiredScreen : public UIScreen {
   Routine PlayAnimation() {
     co_await RealSeconds(kStaySeconds);
     // A second routine must not pop the screen beneath.
-    if (UIController::instance->GetActiveScreen() == this) UIController::instance->PopView();
+    if (UIController::instance()->GetActiveScreen() == this) UIController::instance()->PopView();
   }
 
   Ref<UIImage> weaponSprite;

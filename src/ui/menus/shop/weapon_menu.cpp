@@ -49,7 +49,7 @@ void WeaponMenu::OnCellClicked(ShopItem& cell, const std::string& id) {
 
 bool WeaponMenu::SelectWeapon(const std::string& id) {
   if (!WeaponTrade::CanBuy(*weaponsConfig, id)) return false;
-  UIController::instance->PushView(
+  UIController::instance()->PushView(
       "weaponacquired"); // first, since it hears of purchases only while it is shown
   // The purchase also arms the weapon (`OnWeaponSelected`), besides saving it as the one carried: a player
   // who has just bought a weapon expects to hold it, and the hero should carry what the record says.

@@ -45,7 +45,7 @@ void WeaponsInventory::Show() {
 void WeaponsInventory::OnClick(const std::string& id) {
   if (id != "exit") return;
   Bus().Send(OnBackgroundFade{false});
-  UIController::instance->PopView();
+  UIController::instance()->PopView();
 }
 
 void WeaponsInventory::ConnectEvents() {
