@@ -12,8 +12,15 @@ install_missing_packages() {
   done
   [ ${#missing[@]} -gt 0 ] || return 0
 
+  if [ "$(id -u)" != 0 ]; then
+    # sudo -v asks for the password if it needs one, and fails for a user who may not use sudo.
+    if ! command -v sudo >/dev/null || ! sudo -v 2>/dev/null; then
+      echo "Packages are missing; as root, run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
   echo "Installing the missing packages: ${missing[*]}"
-  [ "$(id -u)" = 0 ] || as_root=(sudo)
   "${as_root[@]}" apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
