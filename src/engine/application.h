@@ -54,7 +54,7 @@ class Application {
   void StepPhysics();
   void Draw();
 
-  // First, so that every other piece of the run goes before it.
+  // Declared first, so that the run ends after everything else here has gone.
   Engine::Run run;
   std::unique_ptr<Window> window;
   std::vector<std::pair<int, void (*)(int)>> earlierHandlers;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/canvas/canvases.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
@@ -14,10 +15,15 @@ namespace {
 constexpr float kUnitsAcrossScreen = 3;
 constexpr float kVelocityFollow = 30; // per second
 
-std::vector<Ref<GestureRecognizer>> recognizers;
+struct Dispatching {
+  std::vector<Ref<GestureRecognizer>> recognizers;
+};
+
+// The run's.
+Dispatching& Current() { return RunState<Dispatching>(); }
 
 bool IsAdded(const Ref<GestureRecognizer>& recognizer) {
-  return recognizer && std::ranges::find(recognizers, recognizer) != recognizers.end();
+  return recognizer && std::ranges::find(Current().recognizers, recognizer) != Current().recognizers.end();
 }
 
 } // namespace
@@ -94,19 +100,19 @@ void GestureRecognizer::Report(GestureState next) {
 }
 
 void GestureDispatcher::Add(GestureRecognizer& recognizer) {
-  if (!IsAdded(recognizer)) recognizers.emplace_back(recognizer);
+  if (!IsAdded(recognizer)) Current().recognizers.emplace_back(recognizer);
 }
 
 void GestureDispatcher::Remove(GestureRecognizer& recognizer) {
-  std::erase(recognizers, &recognizer);
+  std::erase(Current().recognizers, &recognizer);
   recognizer.touches.clear();
   recognizer.state = GestureState::Possible;
 }
 
 void GestureDispatcher::Dispatch() {
-  std::erase(recognizers, nullptr);
+  std::erase(Current().recognizers, nullptr);
   if (Input::Touches().empty()) return;
-  for (const Ref<GestureRecognizer>& recognizer : std::vector(recognizers)) {
+  for (const Ref<GestureRecognizer>& recognizer : std::vector(Current().recognizers)) {
     if (IsAdded(recognizer)) recognizer->Update();
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+
 #include "engine/base/run.h"
 
 namespace Engine::Input {
@@ -27,12 +28,13 @@ bool Contains(const Keys& keys, std::string_view key) { return std::ranges::find
 
 /// A tap shorter than a frame still shows as a press, where it happened, and then a release.
 bool Apply(const PointerEvent& event) {
-  auto touch = std::ranges::find(Current().touches, event.id, &Touch::id);
-  if (touch == Current().touches.end()) {
-    if (Current().touches.empty()) Current().pointer = {.id = event.id, .position = event.position};
+  State& input = Current();
+  auto touch = std::ranges::find(input.touches, event.id, &Touch::id);
+  if (touch == input.touches.end()) {
+    if (input.touches.empty()) input.pointer = {.id = event.id, .position = event.position};
     if (event.kind != PointerEvent::Kind::Press) return true;
-    touch = Current().touches.insert(
-        touch, {.id = event.id, .position = event.position, .pressed = true, .held = true});
+    touch = input.touches.insert(touch,
+                                 {.id = event.id, .position = event.position, .pressed = true, .held = true});
   } else if (touch->pressed || touch->released) {
     return false;
   } else {
@@ -41,7 +43,7 @@ bool Apply(const PointerEvent& event) {
     touch->released = event.kind == PointerEvent::Kind::Release;
     touch->held = !touch->released;
   }
-  if (touch->id == Current().pointer.id) Current().pointer = *touch;
+  if (touch->id == input.pointer.id) input.pointer = *touch;
   return true;
 }
 
@@ -51,16 +53,17 @@ bool Apply(const WheelEvent& event) {
 }
 
 bool Apply(const KeyEvent& event) {
+  State& input = Current();
   if (!event.down) {
-    std::erase(Current().heldKeys, event.key);
+    std::erase(input.heldKeys, event.key);
     return true;
   }
   // Keys and text are reported apart, so an edit key waits for the text before it.
-  if (Contains(Current().typedKeys, event.key) || !Current().typedText.empty()) return false;
-  Current().typedKeys.push_back(event.key);
-  if (Contains(Current().heldKeys, event.key)) return true;
-  Current().heldKeys.push_back(event.key);
-  Current().pressedKeys.push_back(event.key);
+  if (Contains(input.typedKeys, event.key) || !input.typedText.empty()) return false;
+  input.typedKeys.push_back(event.key);
+  if (Contains(input.heldKeys, event.key)) return true;
+  input.heldKeys.push_back(event.key);
+  input.pressedKeys.push_back(event.key);
   return true;
 }
 
@@ -84,18 +87,19 @@ const std::string& TypedText() { return Current().typedText; }
 void Feed(RawEvent event) { Current().queue.push_back(std::move(event)); }
 
 void BeginFrame() {
-  std::erase_if(Current().touches, [](const Touch& touch) { return touch.released; });
-  std::ranges::for_each(Current().touches, Age);
-  Age(Current().pointer);
-  Current().wheel = 0;
-  Current().pressedKeys.clear();
-  Current().typedKeys.clear();
-  Current().typedText.clear();
+  State& input = Current();
+  std::erase_if(input.touches, [](const Touch& touch) { return touch.released; });
+  std::ranges::for_each(input.touches, Age);
+  Age(input.pointer);
+  input.wheel = 0;
+  input.pressedKeys.clear();
+  input.typedKeys.clear();
+  input.typedText.clear();
 
-  auto next = Current().queue.begin();
-  while (next != Current().queue.end() && std::visit([](const auto& event) { return Apply(event); }, *next))
+  auto next = input.queue.begin();
+  while (next != input.queue.end() && std::visit([](const auto& event) { return Apply(event); }, *next))
     ++next;
-  Current().queue.erase(Current().queue.begin(), next);
+  input.queue.erase(input.queue.begin(), next);
 }
 
 } // namespace Engine::Input

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <utility>
+
 #include "engine/base/run.h"
 
 namespace Ferrowin::GestureManager {
