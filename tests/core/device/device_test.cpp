@@ -10,6 +10,7 @@
 #include "core/services/service_locator.h"
 #include "engine/audio/audio.h"
 #include "engine/canvas/label.h"
+#include "support/environment.h"
 #include "support/scene_test.h"
 
 namespace Ferrowin {
@@ -83,9 +84,11 @@ TEST_F(Device, TheIntroHandsOverWhenItEndsOrAtTheLatestAfterFiveSeconds) {
 
 class Localisation : public DrawingTest {
  protected:
-  static void UseLanguage(const char* language) {
-    for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"}) setenv(variable, language, 1);
+  void UseLanguage(const char* language) {
+    for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"}) environment.Set(variable, language);
   }
+
+  ScopedEnvironment environment;
 };
 
 TEST_F(Localisation, AnyChineseDeviceGetsChineseLabels) {

@@ -4,6 +4,7 @@
 #include "core/save/save_system_json.h"
 #include "core/save/use_from_save.h"
 #include "engine/base/files.h"
+#include "support/environment.h"
 #include "support/scene_test.h"
 
 namespace Ferrowin {
@@ -21,8 +22,7 @@ struct Node {
 class SaveLayer : public SceneTest {
  protected:
   SaveLayer() {
-    setenv("TZ", "EET-2EEST,M3.5.0/3,M10.5.0/4", 1);
-    tzset();
+    environment.Set("TZ", "EET-2EEST,M3.5.0/3,M10.5.0/4");
     RegisterService<ISaveSystem>(store);
   }
 
@@ -37,6 +37,7 @@ class SaveLayer : public SceneTest {
     return Files::Read(DataFolder::PathOf(name)).value_or("absent");
   }
 
+  ScopedEnvironment environment;
   std::shared_ptr<SaveSystemJson> store = std::make_shared<SaveSystemJson>();
 };
 

@@ -13,6 +13,7 @@
 #include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/levels/level_manager.h"
+#include "support/environment.h"
 #include "support/scene_test.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/hud/callout_ui.h"
@@ -212,7 +213,8 @@ TEST(MissionTexts, ReadInThePlayersLanguage) {
   const Row chinese{"zh_CN.UTF-8", "战役：1",  "任务：1",   "击杀敌人 x 1",
                     "硬币合计",    "硬币收入", "下一个任务"};
   const auto play = [](const Row& row) {
-    for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"}) setenv(variable, row.language, 1);
+    ScopedEnvironment language;
+    for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"}) language.Set(variable, row.language);
     Drive::Driver driver{Drive::DriverOptions()};
     const auto text = [](const char* path) {
       return Ref(Scenes::FindObject(path))->GetComponent<Label>()->text;
