@@ -26,6 +26,9 @@ struct NamedMethod {
   Method method;
   std::string_view name;
 };
+// Spelt out for clang before 17, which lints the code and deduces no aggregate's arguments by itself.
+template <class Method>
+NamedMethod(Method, std::string_view) -> NamedMethod<Method>;
 
 /// What the bus is given to call a method, with its class:
 ///
