@@ -10,7 +10,7 @@ find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_package(yaml-cpp REQUIRED)
-pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 egl glu polyclipping stb)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer alsa glesv2 egl glu polyclipping stb)
 
 add_library(imgui INTERFACE)
 target_include_directories(imgui SYSTEM INTERFACE /usr/include/imgui /usr/include/stb)

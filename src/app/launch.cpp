@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/fatal_error.h"
 #include "engine/base/files.h"
+#include "engine/base/log_line.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
 
@@ -47,6 +48,7 @@ void CheckBundles() {
 } // namespace
 
 std::unique_ptr<Application> Launch(const LaunchOptions& launch, ApplicationOptions engine) {
+  Log::SetThreshold(launch.verbose ? Log::Level::Info : Log::Level::Warning);
   Settings settings = ReadSettings(launch);
   settings.debug = launch.debug;
   engine.title = "Ferrowin";

@@ -12,6 +12,7 @@ struct LaunchOptions {
   /// Without one, `settings.json` in the data folder is read if it is there.
   std::string settingsFile;
   bool debug = false;
+  bool verbose = false;
 
   /// Adds the options to a CLI11 parser.
   template <class Parser>
@@ -20,6 +21,7 @@ struct LaunchOptions {
         ->type_name("DIR");
     parser.add_option("--settings", settingsFile, "A JSON file of settings")->type_name("FILE");
     parser.add_flag("--debug", debug, "Offer the debug console on F1");
+    parser.add_flag("--verbose", verbose, "Print info lines too; log.txt in the data folder has every line");
   }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio.h"
 #include "engine/base/background.h"
+#include "engine/base/log_line.h"
 #include "engine/base/random.h"
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/pointer_router.h"
@@ -54,6 +55,7 @@ Application::Application(const ApplicationOptions& options)
   repeatable ? Time::UseVirtualCalendar(*options.virtualCalendar) : Time::UseWallCalendar();
   Bundle::Mount("resources", Bundle::ReadFile("resources"));
   DataFolder::Use(options.dataFolder);
+  Log::KeepIn(DataFolder::PathOf("log.txt"));
   Preferences::Open(DataFolder::PathOf("preferences.db"));
 
   // Undrawn, the game sees the screen that a window of that size would show.
@@ -82,6 +84,7 @@ Application::~Application() {
   Audio::Close();
   Preferences::Close();
   Graphics::SetDevice(std::make_shared<NullDevice>());
+  Log::KeepIn("");
   // Programs that the process starts later inherit what it ignores.
   for (const auto& [signal, handler] : std::views::reverse(earlierHandlers)) std::signal(signal, handler);
   signalled = 0;

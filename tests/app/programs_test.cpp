@@ -130,11 +130,26 @@ TEST_F(Programs, ARunRepeatsExactlyWhetherOrNotItIsDrawn) {
 TEST_F(Programs, ASignalEndsTheGameCleanlyEvenWithoutSound) {
   for (const char* signal : {"INT", "TERM"}) {
     const Outcome outcome =
-        Run(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none $build/ferrowin 2>log & ") +
-            "until grep -qs 'Fetch inventory' log || ! kill -0 $!; do sleep 0.1; done; kill -" + signal +
-            " $!; wait $!");
+        Run(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none $build/ferrowin & ") +
+            "until grep -qs 'Fetch inventory' ferrowin/log.txt || ! kill -0 $!; do sleep 0.1; done; kill -" +
+            signal + " $!; wait $!");
     EXPECT_EQ(outcome.status, 0) << signal;
   }
+}
+
+TEST_F(Programs, TheTerminalShowsInfoLinesOnlyWhenAskedAndTheLogFileKeepsEveryLinePlain) {
+  const std::string drive = "echo 'wait 30' | $build/ferrowin-drive --data-dir . ";
+  const std::string quiet = Run(drive + "-").output;
+  const std::string verbose = Run(drive + "--verbose -").output;
+  const std::string file = Run(drive + "- 2>/dev/null && cat log.txt").output;
+  EXPECT_THAT(quiet, testing::Not(HasSubstr("LoginResult")));
+  for (const std::string& output : {verbose, file}) {
+    EXPECT_THAT(output, testing::AllOf(HasSubstr("[BACKEND] LoginResult succeed"),
+                                       HasSubstr("[BACKEND] Autosave success: False")));
+    EXPECT_EQ(output.find('<'), output.npos) << output;
+  }
+  EXPECT_THAT(file, HasSubstr("debug   systemLanguage:"));
+  EXPECT_THAT(verbose, testing::Not(HasSubstr("systemLanguage:")));
 }
 
 } // namespace

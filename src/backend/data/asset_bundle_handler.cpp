@@ -20,8 +20,8 @@ void AssetBundleHandler::GetInstance(Bundle& bundle, std::function<void()> compl
   onEnd = completion;
   bundle.LoadAllAsync()->completed.Add(this, [=](const BundleLoad& load) {
     if (episode) episode->FindStageTemplates(load.templates);
-    for (const auto& asset : load.assets) Log::Info("{}", asset->assetName);
-    for (const Template& loaded : load.templates) Log::Info("{}", loaded.Name());
+    for (const auto& asset : load.assets) Log::Debug("{}", asset->assetName);
+    for (const Template& loaded : load.templates) Log::Debug("{}", loaded.Name());
     if (completion) completion();
   });
 }

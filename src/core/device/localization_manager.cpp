@@ -50,7 +50,7 @@ void LocalizationManager::OnCreate() {
 Locale LocalizationManager::DetectLanguage(const std::string& language) const {
   for (const LocaleSetting& setting : localeMatches) {
     const std::string fragment = StringUtils::ToLower(setting.systemLanguge);
-    Log::Info("systemLanguage:{} key: {}", language, fragment);
+    Log::Debug("systemLanguage:{} key: {}", language, fragment);
     if (language.find(fragment) != language.npos) return setting.locale;
   }
   return defaultLocale;

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <span>
 
 #include "engine/base/log.h"
@@ -31,6 +34,17 @@ std::vector<Frame> Resample(std::span<const Frame> source, double speed) {
   return frames;
 }
 
+/// The sound library would write its complaints, such as that there is no sound card, to standard error.
+void LogAlsaComplaint(const char* file, int line, const char* /*function*/, int /*error*/, const char* format,
+                      ...) {
+  std::array<char, 512> text;
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  va_end(arguments);
+  Log::Debug("ALSA {}:{}: {}", file, line, text.data());
+}
+
 } // namespace
 
 struct Mixer::Samples {
@@ -44,6 +58,7 @@ struct Mixer::Stream {
 };
 
 std::unique_ptr<Mixer> Mixer::Open() {
+  snd_lib_error_set_handler(LogAlsaComplaint);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0)
       return std::unique_ptr<Mixer>(new Mixer);

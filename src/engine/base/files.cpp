@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace Engine::Files {
@@ -33,6 +34,15 @@ bool Replace(const std::string& path, std::string_view bytes) {
   if (WriteToDisk(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   std::remove(temporary.c_str());
   return false;
+}
+
+bool AppendCapped(const std::string& path, std::string_view bytes, uintmax_t maxBytes) {
+  std::error_code failed;
+  const uintmax_t size = std::filesystem::file_size(path, failed);
+  if (!failed && size + bytes.size() > maxBytes) std::filesystem::rename(path, path + ".1", failed);
+  const File file(std::fopen(path.c_str(), "ab"));
+  return file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+         std::fflush(file.get()) == 0;
 }
 
 } // namespace Engine::Files

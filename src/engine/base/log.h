@@ -7,6 +7,10 @@
 namespace Engine::Log {
 
 template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
   Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
 }

@@ -1,8 +1,8 @@
 #include "engine/base/stack_trace.h"
 
 #include <execinfo.h>
-
 #include <fmt/core.h>
+
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 namespace Engine::Log {
 namespace {
 
-std::array<std::atomic<StackTrace>, 3> settings;
+std::array<std::atomic<StackTrace>, size_t(Level::Error) + 1> settings;
 
 } // namespace
 

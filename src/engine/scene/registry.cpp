@@ -1,6 +1,7 @@
 #include "engine/scene/registry.h"
 
 #include <fmt/core.h>
+
 #include <typeindex>
 
 namespace Engine {

@@ -35,7 +35,7 @@ void TerrainShapeHandler::ConvertObject() {
   _renderCamera = SceneObject::Create("Terrain camera").AddComponent<Camera>();
   terrain.GetComponentInChildren<SpriteShapeToSprite>()->InitConversion([this] { ConvertObject(); },
                                                                         *_renderCamera);
-  Log::Info("Starting convert {}", terrain.name);
+  Log::Debug("Starting convert {}", terrain.name);
 }
 
 } // namespace Ferrowin

@@ -1,10 +1,10 @@
 #include "services/analytics/analytics_clients.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/util/date_time.h"
 #include "engine/base/background.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/run.h"
 #include "engine/device/data_folder.h"
@@ -22,9 +22,7 @@ void Append(const char* service, Value record) {
 
   std::error_code failed;
   std::filesystem::create_directories(DataFolder::PathOf("analytics"), failed);
-  const uintmax_t size = std::filesystem::file_size(path, failed);
-  if (!failed && size + line.size() > kMaxFileBytes) std::filesystem::rename(path, path + ".1", failed);
-  if (!(std::ofstream(path, std::ios::app) << line << std::flush)) Log::Warn("Could not write to {}", path);
+  if (!Files::AppendCapped(path, line, kMaxFileBytes)) Log::Warn("Could not write to {}", path);
 }
 
 Value Event(const std::string& name, const AnalyticsParameters& parameters) {
