@@ -1,8 +1,8 @@
 #include "pack/source_files.h"
 
+#include <fmt/core.h>
 #include <yaml-cpp/yaml.h>
 
-#include <fmt/core.h>
 #include <charconv>
 
 namespace Pack {
