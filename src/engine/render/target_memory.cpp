@@ -109,7 +109,10 @@ uint64_t ItemLook(const DrawList& list, const DrawnItem& item) {
   return look;
 }
 
-bool SameVertex(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
+/// The same bits, not equal values: a kept picture is drawn from exactly these.
+bool SameVertex(const Vertex& a, const Vertex& b) {
+  return std::memcmp(&a, &b, sizeof(Vertex)) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
+}
 
 } // namespace
 
