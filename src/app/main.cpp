@@ -23,8 +23,8 @@ int main(int argc, char** argv) try {
   auto game =
       Launch(launch, {.display = ApplicationOptions::Display::Window, .seed = std::random_device()()});
   game->Run();
-  // The failure is the run's, and goes with it.
-  const std::string failure = Platform::Failure();
+  // The failure is the run's, and goes with it: hence a copy.
+  const std::string failure = Platform::Failure(); // NOLINT(performance-unnecessary-copy-initialization)
   game.reset();
   if (!failure.empty()) throw FatalError(failure);
   return 0;

@@ -20,8 +20,9 @@ Run::~Run() {
   while (!madeInOrder.empty()) {
     const size_t slot = madeInOrder.back();
     madeInOrder.pop_back();
+    // The piece stays in its slot while it goes, so that what it calls can still find it.
     delete pieces[slot].get();
-    pieces[slot].release();
+    static_cast<void>(pieces[slot].release());
   }
   running = nullptr;
 }
