@@ -1,5 +1,6 @@
 #include "engine/device/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -42,6 +43,28 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
   return window;
 }
 
+/// Asks the window system to keep the pixels of the window's buffer over a swap. The drivers that go through
+/// EGL may agree; a buffer that only stands for a window, as an offscreen one does, is never swapped.
+bool KeepPicture(bool offscreen) {
+  if (offscreen) return true;
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver != "x11" && driver != "wayland") return false;
+  const auto currentDisplay =
+      reinterpret_cast<decltype(&eglGetCurrentDisplay)>(SDL_GL_GetProcAddress("eglGetCurrentDisplay"));
+  const auto currentSurface =
+      reinterpret_cast<decltype(&eglGetCurrentSurface)>(SDL_GL_GetProcAddress("eglGetCurrentSurface"));
+  const auto setAttribute =
+      reinterpret_cast<decltype(&eglSurfaceAttrib)>(SDL_GL_GetProcAddress("eglSurfaceAttrib"));
+  const auto query = reinterpret_cast<decltype(&eglQuerySurface)>(SDL_GL_GetProcAddress("eglQuerySurface"));
+  if (!currentDisplay || !currentSurface || !setAttribute || !query) return false;
+  const EGLDisplay display = currentDisplay();
+  const EGLSurface surface = currentSurface(EGL_DRAW);
+  EGLint behaviour = 0;
+  return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+         setAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+         query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+}
+
 } // namespace
 
 Window::Video::Video(bool offscreen) {
@@ -66,6 +89,7 @@ Window::Window(const WindowOptions& options)
       maxPictureHeight(options.maxPictureHeight) {
   if (!context) Fail("OpenGL ES 3 is not available");
   if (!options.offscreen) SDL_GL_SetSwapInterval(1);
+  keepsPicture = KeepPicture(options.offscreen);
 }
 
 Vec2 Window::PixelSize() const {

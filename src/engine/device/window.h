@@ -39,6 +39,9 @@ class Window {
   Vec2 ToScreen(Vec2 windowPoint) const;
 
   void Swap();
+  /// Whether what was drawn before a swap is still in the window's buffer after it, so that the next frame
+  /// need only change what differs.
+  bool KeepsPicture() const { return keepsPicture; }
 
   void SetMaxPictureHeight(int height) { maxPictureHeight = height; }
 
@@ -55,6 +58,7 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(void*)> context;
   int maxPictureHeight;
+  bool keepsPicture = false;
 };
 
 } // namespace Engine

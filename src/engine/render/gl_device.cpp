@@ -190,21 +190,37 @@ class GlDevice final : public RenderDevice {
       }
     }
     glDisable(GL_SCISSOR_TEST);
-    if (!sampled) return;
-    for (const Rect& region : regions) Blit(target.sampledFramebuffer, region, target.framebuffer, region);
   }
 
-  void Present(TextureId id, std::optional<TextureId> bars) override {
+  void Resolve(TextureId id, std::span<const Rect> regions) override {
     const GlTexture& target = textures.at(id);
-    const Rect area = window.PictureArea();
-    if (area.min != Vec2(0) && bars) {
-      const GlTexture& beside = textures.at(*bars);
-      Blit(beside.framebuffer, {{}, beside.size}, 0, {{}, window.PixelSize()});
-    } else if (area.min != Vec2(0)) {
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      ClearColor(Color::Black());
+    if (!target.sampledFramebuffer) return;
+    const Rect whole[] = {{{}, target.size}};
+    for (const Rect& region : regions.empty() ? whole : regions)
+      Blit(target.sampledFramebuffer, region, target.framebuffer, region);
+  }
+
+  void Present(TextureId id, std::optional<TextureId> bars,
+               std::optional<std::span<const Rect>> changed) override {
+    const GlTexture& target = textures.at(id);
+    const Shown now{id, bars, window.PictureArea(), window.PixelSize()};
+    // A copy of the whole picture to the window costs a software rasteriser about a quarter of a core.
+    const bool same = now == shown;
+    shown = now;
+    const bool inPlace = changed && same && window.KeepsPicture() && now.area.Size() == Vec2(target.size);
+    if (inPlace) {
+      for (const Rect& region : *changed)
+        Blit(target.framebuffer, region, 0, {region.min + now.area.min, region.max + now.area.min});
+    } else {
+      if (now.area.min != Vec2(0) && bars) {
+        const GlTexture& beside = textures.at(*bars);
+        Blit(beside.framebuffer, {{}, beside.size}, 0, {{}, now.window});
+      } else if (now.area.min != Vec2(0)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ClearColor(Color::Black());
+      }
+      Blit(target.framebuffer, {{}, target.size}, 0, now.area);
     }
-    Blit(target.framebuffer, {{}, target.size}, 0, area);
     window.Swap();
   }
 
@@ -224,7 +240,18 @@ class GlDevice final : public RenderDevice {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   }
 
+  /// What the window shows, as far as a picture shown in it again depends on.
+  struct Shown {
+    TextureId picture = 0;
+    std::optional<TextureId> bars;
+    Rect area;
+    Vec2 window;
+
+    bool operator==(const Shown&) const = default;
+  };
+
   Window& window;
+  std::optional<Shown> shown;
   GlPrograms programs;
   Stream vertexStream{GL_ARRAY_BUFFER};
   Stream indexStream{GL_ELEMENT_ARRAY_BUFFER};

@@ -37,7 +37,8 @@ struct State {
   // Reused from frame to frame, so that a steady frame allocates nothing.
   std::vector<PassDrawing> drawings;
   std::vector<TargetMemory> memories;
-  Damage damage;
+  Damage damage; ///< Of the target drawn last
+  Damage sceneDamage;
   DrawList selected;
 };
 
@@ -80,28 +81,45 @@ TargetMemory& MemoryOf(const Texture& target) {
   return found != memories.end() ? *found : memories.emplace_back(target);
 }
 
-/// Draws `drawings` where they change what `target` shows. Returns whether anything changed.
+bool Covers(const Damage& damage, const Texture& target) {
+  return damage.Areas().size() == 1 && damage.Areas()[0] == Rect{{}, target.Size()};
+}
+
+/// Draws `drawings` where they change what `target` shows. Returns whether anything changed, and where in
+/// the state's `damage`.
 bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
   State& state = Shared();
   TargetMemory& memory = MemoryOf(target);
-  memory.Compare(drawings, state.damage);
-  const bool whole = state.damage.Areas().size() == 1 && state.damage.Areas()[0] == Rect{{}, target.Size()};
+  // Where only what is painted over the scenes changes, their samples are resolved again, not drawn.
+  memory.Compare(drawings, state.sceneDamage, state.damage);
+  // A target that no scene draws into has no samples worth resolving.
+  bool resolved =
+      std::ranges::none_of(drawings, [](const PassDrawing& drawing) { return drawing.pass.isScene; });
+  const auto resolve = [&] {
+    if (std::exchange(resolved, true) || state.damage.Empty()) return;
+    state.device->Resolve(target.DeviceId(),
+                          Covers(state.damage, target) ? std::span<const Rect>() : state.damage.Areas());
+  };
   for (PassDrawing& drawing : drawings) {
     state.statistics.drawCalls += int(drawing.list.batches.size());
     state.statistics.triangles += int(drawing.list.indices.size() / 3);
-    if (state.damage.Empty()) continue;
+    if (!drawing.pass.isScene) resolve();
+    const Damage& damage = drawing.pass.isScene ? state.sceneDamage : state.damage;
+    if (damage.Empty()) continue;
     RenderPass pass = drawing.pass;
+    const bool whole = Covers(damage, target);
     if (whole || !drawing.hasItems) {
-      if (!whole) pass.regions = state.damage.Areas();
+      if (!whole) pass.regions = damage.Areas();
       state.device->Draw(pass, drawing.list);
       continue;
     }
     // Each region gets only what reaches into it, and all go to the device in one list: the driver keeps a
     // copy of every list filled in a frame until the frame is done.
-    pass.regions = state.damage.Areas();
-    TargetMemory::Select(drawing, state.damage.Areas(), state.selected);
+    pass.regions = damage.Areas();
+    TargetMemory::Select(drawing, damage.Areas(), state.selected);
     state.device->Draw(pass, state.selected);
   }
+  resolve();
   if (!state.damage.Empty()) target.MarkChanged();
   memory.Keep(drawings);
   return !state.damage.Empty();
@@ -194,8 +212,10 @@ void DrawFrame() {
   if (!state.screenWatched) return;
   // Black until something has drawn to the screen.
   const bool changed = DrawCameras(nullptr, Color::Black(), true);
-  if (std::exchange(state.showAgain, false) || changed || barsChanged) {
-    Device()->Present(Screen().DeviceId(), bars ? std::optional(bars->DeviceId()) : std::nullopt);
+  const bool whole = std::exchange(state.showAgain, false) || barsChanged;
+  if (whole || changed) {
+    Device()->Present(Screen().DeviceId(), bars ? std::optional(bars->DeviceId()) : std::nullopt,
+                      whole ? std::nullopt : std::optional(state.damage.Areas()));
   }
 }
 

@@ -47,6 +47,7 @@ Image DrawPortrait(const SceneObject& subject, int pixels) {
   const View view = Framing(tight, pixels);
   const RenderTexture target(Vec2i(pixels), true);
   Graphics::Device()->Draw({&target, view.viewProjection, Color::Clear(), true}, Trace(renderers, view));
+  Graphics::Device()->Resolve(target.DeviceId(), {});
   return target.ReadPixels();
 }
 

@@ -30,10 +30,11 @@ struct RenderPass {
   const Texture* target = nullptr;
   Mat4 viewProjection;
   std::optional<Color> clearColor;
-  /// Uses the target's depth buffer, cleared first, and its anti-aliasing. Otherwise paints over the result.
+  /// Draws into the target's samples, with its depth buffer, cleared first: they become its picture when they
+  /// are resolved. Otherwise paints over the picture.
   bool isScene = false;
   Fog fog;
-  /// Where to draw, clear and resolve, in pixels of the target; everywhere when empty. The rest is kept.
+  /// Where to draw and clear, in pixels of the target; everywhere when empty. The rest is kept.
   std::span<const Rect> regions;
 };
 
@@ -58,8 +59,12 @@ class RenderDevice {
   virtual void Read(TextureId target, Vec2i origin, Image& into) = 0;
 
   virtual void Draw(const RenderPass& pass, const DrawList& list) = 0;
-  /// Shows a target in the window, over `bars` stretched to the whole window where it has bars.
-  virtual void Present(TextureId target, std::optional<TextureId> bars) = 0;
+  /// Makes what the samples of a scene target hold its picture, in `regions` of it, or everywhere when empty.
+  virtual void Resolve(TextureId target, std::span<const Rect> regions) = 0;
+  /// Shows a target in the window, over `bars` stretched to the whole window where it has bars. `changed`
+  /// says where the target differs from the last one shown, and is all of it, bars included, when absent.
+  virtual void Present(TextureId target, std::optional<TextureId> bars,
+                       std::optional<std::span<const Rect>> changed) = 0;
 };
 
 /// Draws nothing, and reads back transparent pixels.
@@ -71,7 +76,8 @@ class NullDevice : public RenderDevice {
   void Write(TextureId, Vec2i, Vec2i, const void*) override {}
   void Read(TextureId, Vec2i, Image&) override {}
   void Draw(const RenderPass&, const DrawList&) override {}
-  void Present(TextureId, std::optional<TextureId>) override {}
+  void Resolve(TextureId, std::span<const Rect>) override {}
+  void Present(TextureId, std::optional<TextureId>, std::optional<std::span<const Rect>>) override {}
 };
 
 /// OpenGL ES 3 in the window's context. The window must outlive the device.

@@ -124,22 +124,30 @@ void PassDrawing::Clear() {
   itemLooks.clear();
 }
 
-void TargetMemory::Compare(std::span<PassDrawing> now, Damage& damage) {
-  damage.Reset(target->Size());
+void TargetMemory::Compare(std::span<PassDrawing> now, Damage& scenes, Damage& all) {
+  scenes.Reset(target->Size());
+  all.Reset(target->Size());
   bool whole = target->Version() != version || now.size() != passes.size();
   for (size_t i = 0; i < now.size(); ++i) {
     now[i].itemPixels.assign(now[i].items.size(), std::nullopt);
     whole = whole || i >= passes.size() || !SameSettings(passes[i].drawing.pass, now[i].pass) ||
             passes[i].drawing.hasItems != now[i].hasItems;
   }
-  if (whole) return damage.AddWhole();
+  if (whole) {
+    scenes.AddWhole();
+    return all.AddWhole();
+  }
+  // Without samples to resolve, what is painted over the scenes is drawn into the same pixels as they are.
+  const bool resolved = target->Format() == TextureFormat::SceneTarget;
   for (size_t i = 0; i < now.size(); ++i) {
+    Damage& damage = now[i].pass.isScene || !resolved ? scenes : all;
     if (now[i].hasItems) {
       CompareItems(passes[i], now[i], damage);
     } else {
       CompareTriangles(passes[i], now[i], damage);
     }
   }
+  all.AddAll(scenes);
 }
 
 void TargetMemory::CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage) {

@@ -33,9 +33,10 @@ class TargetMemory {
 
   const Texture* Target() const { return target; }
 
-  /// Where `passes`, drawn into the target, would differ from what it shows. Unknown or changed since it was
-  /// kept, the target differs everywhere.
-  void Compare(std::span<PassDrawing> passes, Damage& damage);
+  /// Where `passes`, drawn into the target, would differ from what it shows: `scenes` where the scene passes
+  /// must be drawn again, and `all` where any pass must, which is also where the scenes' samples must be
+  /// resolved again. Unknown or changed since it was kept, the target differs everywhere.
+  void Compare(std::span<PassDrawing> passes, Damage& scenes, Damage& all);
   /// `passes` have been drawn into the target where they differed, and are taken in exchange for what was
   /// kept before, which they replace.
   void Keep(std::span<PassDrawing> passes);

@@ -16,6 +16,7 @@ uint64_t lastVersion = 0;
 Texture::Texture(Vec2i wantedSize, TextureFormat format, bool cleared)
     : device(Graphics::Device()),
       size(glm::max(wantedSize, 1)),
+      format(format),
       id(Graphics::Device()->CreateTexture(size, format, cleared)),
       version(++lastVersion) {}
 

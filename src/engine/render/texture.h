@@ -35,6 +35,7 @@ class Texture {
   void SetPixels(std::span<const Color> colors);
 
   RenderDevice::TextureId DeviceId() const { return id; }
+  TextureFormat Format() const { return format; }
   /// Changes whenever the pixels may have, and is never the same for two textures.
   uint64_t Version() const { return version; }
   void MarkChanged();
@@ -47,6 +48,7 @@ class Texture {
 
  private:
   Vec2i size;
+  TextureFormat format;
   RenderDevice::TextureId id;
   uint64_t version = 0;
 };

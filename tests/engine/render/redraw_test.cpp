@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 
 #include "engine/render/camera.h"
@@ -12,6 +14,20 @@ namespace Engine {
 namespace {
 
 float AreaOf(const Rect& rect) { return rect.Width() * rect.Height(); }
+
+/// The colours, since the window may have no alpha.
+std::vector<Pixel> Colors(Image image) {
+  for (Pixel& pixel : image.pixels) pixel.a = 255;
+  return image.pixels;
+}
+
+/// What the window shows, which a frame that changed in parts has only partly copied there.
+std::vector<Pixel> WindowColors() {
+  Image image(Graphics::ScreenSize());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  return Colors(image);
+}
 
 TEST(Damage, KeepsAFewBoxesThatCoverWhatWasAddedAndNoMore) {
   struct Case {
@@ -72,9 +88,11 @@ class Probe : public RenderDevice {
     ++draws;
     inner->Draw(pass, list);
   }
-  void Present(TextureId target, std::optional<TextureId> bars) override {
+  void Resolve(TextureId target, std::span<const Rect> regions) override { inner->Resolve(target, regions); }
+  void Present(TextureId target, std::optional<TextureId> bars,
+               std::optional<std::span<const Rect>> changed) override {
     ++presents;
-    inner->Present(target, bars);
+    inner->Present(target, bars, changed);
   }
 
   float drawnArea = 0; ///< By the cameras that draw on the screen.
@@ -141,7 +159,12 @@ TEST_F(Redraw, WhatIsKeptLooksAsAWholeRedrawWould) {
   });
   Step();
 
-  const std::pair<const char*, std::function<void()>> changes[] = {
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool drawsScene = true; ///< or only resolves it again, under what is painted over it
+  };
+  const Change changes[] = {
       {"a move in front of another",
        [&] {
          green.SetPosition({-2.5f, 3.5f, -1});
@@ -152,16 +175,21 @@ TEST_F(Redraw, WhatIsKeptLooksAsAWholeRedrawWould) {
       {"a panel that moves over the scene",
        [&] {
          panel = {320, 500};
-       }},
+       },
+       false},
       {"what a picture shows",
        [&] {
          pictured.SetPosition({1, 1, 0});
-       }},
+       },
+       false},
   };
-  for (const auto& [what, change] : changes) {
-    change();
-    EXPECT_LT(StepAndMeasure(), 1) << what;
+  for (const auto& [what, make, drawsScene] : changes) {
+    make();
+    const float share = StepAndMeasure();
+    EXPECT_LT(share, 1) << what;
+    EXPECT_EQ(share > 0, drawsScene) << what;
     const Image kept = Graphics::Screenshot();
+    EXPECT_EQ(WindowColors(), Colors(kept)) << what;
     Graphics::Refresh();
     EXPECT_EQ(StepAndMeasure(), 1) << what;
     EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels) << what;
