@@ -1,7 +1,9 @@
 #include "engine/render/target_memory.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "engine/render/texture.h"
@@ -40,11 +42,43 @@ Rect PixelsOf(const PassDrawing& drawing, size_t item, std::vector<std::optional
   return *known[item];
 }
 
+std::array<Vertex, 3> CornersOf(const DrawList& list, size_t triangle) {
+  return {list.vertices[list.indices[3 * triangle]], list.vertices[list.indices[3 * triangle + 1]],
+          list.vertices[list.indices[3 * triangle + 2]]};
+}
+
 Rect TrianglePixels(const PassDrawing& drawing, size_t triangle) {
-  const auto& [vertices, indices, batches] = drawing.list;
-  const Vertex corners[] = {vertices[indices[3 * triangle]], vertices[indices[3 * triangle + 1]],
-                            vertices[indices[3 * triangle + 2]]};
-  return PixelsOf(corners, drawing.pass);
+  return PixelsOf(CornersOf(drawing.list, triangle), drawing.pass);
+}
+
+/// Where a triangle of a flat pass shows `texels` of `texture`, in pixels of the target, as far as it is
+/// known. A triangle that repeats the texture, or is seen in perspective, may show them anywhere.
+Rect PixelsShowing(const PassDrawing& drawing, size_t triangle, const Texture& texture, const Rect& texels) {
+  const Rect whole = TrianglePixels(drawing, triangle);
+  const std::array<Vertex, 3> corners = CornersOf(drawing.list, triangle);
+  Vec2 pixels[3], uvs[3];
+  for (int corner = 0; corner < 3; ++corner) {
+    const Vec4 clip = drawing.pass.viewProjection * Vec4(corners[corner].position, 1);
+    uvs[corner] = Vec2(corners[corner].coords) * Vec2(texture.Size());
+    if (clip.w != 1 || glm::any(glm::lessThan(uvs[corner], Vec2(0))) ||
+        glm::any(glm::greaterThan(uvs[corner], Vec2(texture.Size())))) {
+      return whole;
+    }
+    pixels[corner] = (Vec2(clip) + 1.f) / 2.f * Vec2(drawing.pass.target->Size());
+  }
+  const glm::mat2 fromUv(uvs[1] - uvs[0], uvs[2] - uvs[0]);
+  if (std::abs(glm::determinant(fromUv)) < 1e-6f) return whole;
+  const glm::mat2 toPixels = glm::mat2(pixels[1] - pixels[0], pixels[2] - pixels[0]) * glm::inverse(fromUv);
+  // A filtered texel reaches into its neighbours.
+  const Rect grown{texels.min - 1.f, texels.max + 1.f};
+  Vec2 min(INFINITY), max(-INFINITY);
+  for (const Vec2& uv :
+       {grown.min, grown.max, Vec2(grown.min.x, grown.max.y), Vec2(grown.max.x, grown.min.y)}) {
+    const Vec2 pixel = toPixels * (uv - uvs[0]) + pixels[0];
+    min = glm::min(min, pixel);
+    max = glm::max(max, pixel);
+  }
+  return {glm::max(min, whole.min), glm::min(max, whole.max)};
 }
 
 /// The batch that holds `index`.
@@ -188,24 +222,39 @@ void TargetMemory::CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage
 
 void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now, Damage& damage) {
   const DrawList &before = kept.drawing.list, &after = now.list;
-  const auto sameTriangle = [&](size_t was, size_t is) {
+  const auto sameShape = [&](size_t was, size_t is) {
     for (int corner = 0; corner < 3; ++corner) {
       if (!SameVertex(before.vertices[before.indices[3 * was + corner]],
                       after.vertices[after.indices[3 * is + corner]])) {
         return false;
       }
     }
-    const size_t wasBatch = BatchOf(before, uint32_t(3 * was)), isBatch = BatchOf(after, uint32_t(3 * is));
-    return before.batches[wasBatch].state == after.batches[isBatch].state &&
-           kept.versions[wasBatch] == VersionOf(after.batches[isBatch].state);
+    return before.batches[BatchOf(before, uint32_t(3 * was))].state ==
+           after.batches[BatchOf(after, uint32_t(3 * is))].state;
+  };
+  const auto wasVersion = [&](size_t was) { return kept.versions[BatchOf(before, uint32_t(3 * was))]; };
+  const auto isState = [&](size_t is) -> const DrawState& {
+    return after.batches[BatchOf(after, uint32_t(3 * is))].state;
+  };
+  const auto sameTriangle = [&](size_t was, size_t is) {
+    return sameShape(was, is) && wasVersion(was) == VersionOf(isState(is));
   };
 
   const size_t wasCount = before.indices.size() / 3, isCount = after.indices.size() / 3;
   if (wasCount == isCount) {
     for (size_t triangle = 0; triangle < isCount; ++triangle) {
-      if (sameTriangle(triangle, triangle)) continue;
-      damage.Add(TrianglePixels(kept.drawing, triangle));
-      damage.Add(TrianglePixels(now, triangle));
+      if (!sameShape(triangle, triangle)) {
+        damage.Add(TrianglePixels(kept.drawing, triangle));
+        damage.Add(TrianglePixels(now, triangle));
+        continue;
+      }
+      // The same triangle shows a texture that has changed: where it shows the change is enough.
+      const DrawState& state = isState(triangle);
+      if (wasVersion(triangle) == VersionOf(state)) continue;
+      const std::optional<Rect> changed = state.texture->ChangedSince(wasVersion(triangle));
+      const bool mapped = state.program == Program::Picture || state.program == Program::Glyph;
+      damage.Add(changed && mapped ? PixelsShowing(now, triangle, *state.texture, *changed)
+                                   : TrianglePixels(now, triangle));
     }
     return;
   }

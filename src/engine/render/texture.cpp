@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/graphics.h"
 #include "engine/render/picture_library.h"
@@ -36,10 +37,25 @@ void Texture::Write(const Image& image, Vec2i origin) {
     throw std::out_of_range("the image doesn't fit the texture");
   }
   if (const auto owner = device.lock()) owner->Write(id, origin, image.size, image.pixels.data());
-  MarkChanged();
+  MarkChanged({origin, end});
 }
 
-void Texture::MarkChanged() { version = ++lastVersion; }
+void Texture::MarkChanged(const Rect& texels) {
+  const uint64_t from = std::exchange(version, ++lastVersion);
+  changes[changeCount++ % changes.size()] = {from, version, texels};
+}
+
+std::optional<Rect> Texture::ChangedSince(uint64_t earlier) const {
+  std::optional<Rect> changed;
+  uint64_t reached = version;
+  for (size_t back = 1; reached != earlier; ++back) {
+    if (back > std::min(changeCount, changes.size())) return std::nullopt;
+    const Change& change = changes[(changeCount - back) % changes.size()];
+    changed = changed ? changed->Including(change.texels.min).Including(change.texels.max) : change.texels;
+    reached = change.from;
+  }
+  return changed.value_or(Rect{});
+}
 
 void Texture::SetPixels(std::span<const Color> colors) {
   Image image(size);

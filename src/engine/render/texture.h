@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -38,7 +40,11 @@ class Texture {
   TextureFormat Format() const { return format; }
   /// Changes whenever the pixels may have, and is never the same for two textures.
   uint64_t Version() const { return version; }
-  void MarkChanged();
+  /// Where the pixels may have changed since the texture had `earlier` version, in texels: empty if they
+  /// have not, and nothing if that is no longer known.
+  std::optional<Rect> ChangedSince(uint64_t earlier) const;
+  void MarkChanged() { MarkChanged({{}, Vec2(size)}); }
+  void MarkChanged(const Rect& texels);
 
   FilterMode filterMode = FilterMode::Bilinear;
   WrapMode wrapMode = WrapMode::Clamp;
@@ -47,10 +53,17 @@ class Texture {
   std::weak_ptr<RenderDevice> device; // a texture may outlive the window
 
  private:
+  struct Change {
+    uint64_t from = 0, to = 0;
+    Rect texels;
+  };
+
   Vec2i size;
   TextureFormat format;
   RenderDevice::TextureId id;
   uint64_t version = 0;
+  std::array<Change, 4> changes; ///< The latest, in turn
+  size_t changeCount = 0;
 };
 
 } // namespace Engine

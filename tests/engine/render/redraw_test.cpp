@@ -92,10 +92,13 @@ class Probe : public RenderDevice {
   void Present(TextureId target, std::optional<TextureId> bars,
                std::optional<std::span<const Rect>> changed) override {
     ++presents;
+    shownArea = 0;
+    for (const Rect& region : changed.value_or(std::span<const Rect>())) shownArea += AreaOf(region);
     inner->Present(target, bars, changed);
   }
 
   float drawnArea = 0; ///< By the cameras that draw on the screen.
+  float shownArea = 0; ///< Of the screen, by the last frame that changed it in parts
   int draws = 0;
   int presents = 0;
 
@@ -194,6 +197,27 @@ TEST_F(Redraw, WhatIsKeptLooksAsAWholeRedrawWould) {
     EXPECT_EQ(StepAndMeasure(), 1) << what;
     EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels) << what;
   }
+}
+
+TEST_F(Redraw, APictureThatChangesInPartIsShownAgainInThatPart) {
+  Camera& picture =
+      *Load("{at: [0, 0, -20], Camera: {backgroundColor: '#000', cullingMask: [UI]}}").GetComponent<Camera>();
+  picture.targetTexture = std::make_shared<RenderTexture>(Vec2i(64), true);
+  SceneObject& pictured = AddBall("#ff0", "at: [3, 3], layer: UI");
+  const Rect shown = Rect::Around(Vec2(200, 300), Vec2(256));
+  Graphics::AddPainter({}, 0, [&](Overlay& overlay) {
+    overlay.DrawTexture(*picture.targetTexture, shown, {{0, 0}, {1, 1}}, Color::White());
+  });
+  Step();
+
+  pictured.SetPosition({3.2f, 3, 0});
+  Step();
+  EXPECT_GT(probe->shownArea, 0);
+  EXPECT_LT(probe->shownArea, AreaOf(shown) / 4);
+  const Image kept = Graphics::Screenshot();
+  Graphics::Refresh();
+  Step();
+  EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels);
 }
 
 } // namespace
