@@ -53,6 +53,21 @@ void Blit(GLuint from, const Rect& source, GLuint to, const Rect& area) {
                     area.Size() == source.Size() ? GL_NEAREST : GL_LINEAR);
 }
 
+/// `regions`, or the one box around them where that costs less to copy to the window: a software rasteriser
+/// spends on each copy about what copying this many more pixels would cost.
+std::span<const Rect> ForCopying(std::span<const Rect> regions, Rect& around) {
+  constexpr float kPixelsPerCopy = 120'000;
+  if (regions.size() < 2) return regions;
+  around = regions[0];
+  float apart = 0;
+  for (const Rect& region : regions) {
+    around = around.Including(region.min).Including(region.max);
+    apart += region.Width() * region.Height();
+  }
+  const float joined = around.Width() * around.Height();
+  return joined - apart < kPixelsPerCopy * float(regions.size() - 1) ? std::span(&around, 1) : regions;
+}
+
 /// Limits drawing and clearing to `area`, in pixels, or lifts the limit.
 void Scissor(const Rect& area, bool limit) {
   Switch(GL_SCISSOR_TEST, limit);
@@ -195,6 +210,7 @@ class GlDevice final : public RenderDevice {
   void Resolve(TextureId id, std::span<const Rect> regions) override {
     const GlTexture& target = textures.at(id);
     if (!target.sampledFramebuffer) return;
+    // Each region, and no more: outside them the picture may hold what was painted over the scenes.
     const Rect whole[] = {{{}, target.size}};
     for (const Rect& region : regions.empty() ? whole : regions)
       Blit(target.sampledFramebuffer, region, target.framebuffer, region);
@@ -209,7 +225,8 @@ class GlDevice final : public RenderDevice {
     shown = now;
     const bool inPlace = changed && same && window.KeepsPicture() && now.area.Size() == Vec2(target.size);
     if (inPlace) {
-      for (const Rect& region : *changed)
+      Rect around;
+      for (const Rect& region : ForCopying(*changed, around))
         Blit(target.framebuffer, region, 0, {region.min + now.area.min, region.max + now.area.min});
     } else {
       if (now.area.min != Vec2(0) && bars) {

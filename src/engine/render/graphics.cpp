@@ -120,11 +120,7 @@ bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
     state.device->Draw(pass, state.selected);
   }
   resolve();
-  if (!state.damage.Empty()) {
-    Rect changed = state.damage.Areas()[0];
-    for (const Rect& area : state.damage.Areas()) changed = changed.Including(area.min).Including(area.max);
-    target.MarkChanged(changed);
-  }
+  if (!state.damage.Empty()) target.MarkChanged(state.damage.Areas());
   memory.Keep(drawings);
   return !state.damage.Empty();
 }

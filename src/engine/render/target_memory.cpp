@@ -52,7 +52,8 @@ Rect TrianglePixels(const PassDrawing& drawing, size_t triangle) {
 }
 
 /// Where a triangle of a flat pass shows `texels` of `texture`, in pixels of the target, as far as it is
-/// known. A triangle that repeats the texture, or is seen in perspective, may show them anywhere.
+/// known: empty where it doesn't. A triangle that repeats the texture, or is seen in perspective, may show
+/// them anywhere.
 Rect PixelsShowing(const PassDrawing& drawing, size_t triangle, const Texture& texture, const Rect& texels) {
   const Rect whole = TrianglePixels(drawing, triangle);
   const std::array<Vertex, 3> corners = CornersOf(drawing.list, triangle);
@@ -78,7 +79,8 @@ Rect PixelsShowing(const PassDrawing& drawing, size_t triangle, const Texture& t
     min = glm::min(min, pixel);
     max = glm::max(max, pixel);
   }
-  return {glm::max(min, whole.min), glm::min(max, whole.max)};
+  const Rect shown{glm::max(min, whole.min), glm::min(max, whole.max)};
+  return shown.min.x < shown.max.x && shown.min.y < shown.max.y ? shown : Rect{};
 }
 
 /// The batch that holds `index`.
@@ -251,10 +253,13 @@ void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now
       // The same triangle shows a texture that has changed: where it shows the change is enough.
       const DrawState& state = isState(triangle);
       if (wasVersion(triangle) == VersionOf(state)) continue;
-      const std::optional<Rect> changed = state.texture->ChangedSince(wasVersion(triangle));
-      const bool mapped = state.program == Program::Picture || state.program == Program::Glyph;
-      damage.Add(changed && mapped ? PixelsShowing(now, triangle, *state.texture, *changed)
-                                   : TrianglePixels(now, triangle));
+      const std::optional<TexelAreas> changed = state.texture->ChangedSince(wasVersion(triangle));
+      if (!changed || (state.program != Program::Picture && state.program != Program::Glyph)) {
+        damage.Add(TrianglePixels(now, triangle));
+        continue;
+      }
+      for (const Rect& texels : changed->All())
+        damage.Add(PixelsShowing(now, triangle, *state.texture, texels));
     }
     return;
   }

@@ -37,24 +37,31 @@ void Texture::Write(const Image& image, Vec2i origin) {
     throw std::out_of_range("the image doesn't fit the texture");
   }
   if (const auto owner = device.lock()) owner->Write(id, origin, image.size, image.pixels.data());
-  MarkChanged({origin, end});
+  const Rect written{origin, end};
+  MarkChanged(std::span(&written, 1));
 }
 
-void Texture::MarkChanged(const Rect& texels) {
-  const uint64_t from = std::exchange(version, ++lastVersion);
-  changes[changeCount++ % changes.size()] = {from, version, texels};
+void Texture::MarkChanged() {
+  const Rect whole{{}, Vec2(size)};
+  MarkChanged(std::span(&whole, 1));
 }
 
-std::optional<Rect> Texture::ChangedSince(uint64_t earlier) const {
-  std::optional<Rect> changed;
+void Texture::MarkChanged(std::span<const Rect> texels) {
+  Change& change = changes[changeCount++ % changes.size()];
+  change = {std::exchange(version, ++lastVersion)};
+  for (const Rect& area : texels) change.texels.Add(area);
+}
+
+std::optional<TexelAreas> Texture::ChangedSince(uint64_t earlier) const {
+  TexelAreas changed;
   uint64_t reached = version;
   for (size_t back = 1; reached != earlier; ++back) {
     if (back > std::min(changeCount, changes.size())) return std::nullopt;
     const Change& change = changes[(changeCount - back) % changes.size()];
-    changed = changed ? changed->Including(change.texels.min).Including(change.texels.max) : change.texels;
+    for (const Rect& area : change.texels.All()) changed.Add(area);
     reached = change.from;
   }
-  return changed.value_or(Rect{});
+  return changed;
 }
 
 void Texture::SetPixels(std::span<const Color> colors) {

@@ -13,6 +13,24 @@ namespace Engine {
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
 
+/// A few parts of a texture, in texels. More than it holds are joined into its last.
+class TexelAreas {
+ public:
+  void Add(const Rect& area) {
+    if (count < areas.size()) {
+      areas[count++] = area;
+    } else {
+      areas.back() = areas.back().Including(area.min).Including(area.max);
+    }
+  }
+
+  std::span<const Rect> All() const { return {areas.data(), count}; }
+
+ private:
+  std::array<Rect, 4> areas;
+  size_t count = 0;
+};
+
 /// A picture on the device; no copy stays in main memory. Row 0 and v = 0 are at the bottom.
 /// As an authored field it names a picture, which it holds whole and repeating.
 class Texture {
@@ -40,11 +58,11 @@ class Texture {
   TextureFormat Format() const { return format; }
   /// Changes whenever the pixels may have, and is never the same for two textures.
   uint64_t Version() const { return version; }
-  /// Where the pixels may have changed since the texture had `earlier` version, in texels: empty if they
-  /// have not, and nothing if that is no longer known.
-  std::optional<Rect> ChangedSince(uint64_t earlier) const;
-  void MarkChanged() { MarkChanged({{}, Vec2(size)}); }
-  void MarkChanged(const Rect& texels);
+  /// Where the pixels may have changed since the texture had `earlier` version: none if they have not, and
+  /// nothing if that is no longer known.
+  std::optional<TexelAreas> ChangedSince(uint64_t earlier) const;
+  void MarkChanged();
+  void MarkChanged(std::span<const Rect> texels);
 
   FilterMode filterMode = FilterMode::Bilinear;
   WrapMode wrapMode = WrapMode::Clamp;
@@ -54,8 +72,8 @@ class Texture {
 
  private:
   struct Change {
-    uint64_t from = 0, to = 0;
-    Rect texels;
+    uint64_t from = 0;
+    TexelAreas texels;
   };
 
   Vec2i size;
