@@ -55,7 +55,7 @@ Rect TrianglePixels(const PassDrawing& drawing, size_t triangle) {
 /// known: empty where it doesn't. A triangle that repeats the texture, or is seen in perspective, may show
 /// them anywhere.
 Rect PixelsShowing(const PassDrawing& drawing, size_t triangle, const Texture& texture, const Rect& texels) {
-  const Rect whole = TrianglePixels(drawing, triangle);
+  Rect whole = TrianglePixels(drawing, triangle);
   const std::array<Vertex, 3> corners = CornersOf(drawing.list, triangle);
   Vec2 pixels[3], uvs[3];
   for (int corner = 0; corner < 3; ++corner) {
