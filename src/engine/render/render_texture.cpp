@@ -5,7 +5,10 @@
 namespace Engine {
 
 RenderTexture::RenderTexture(Vec2i size, bool withDepth)
-    : Texture(size, withDepth ? TextureFormat::SceneTarget : TextureFormat::FlatTarget) {}
+    : RenderTexture(size, withDepth ? TextureFormat::SceneTarget : TextureFormat::FlatTarget) {}
+
+RenderTexture::RenderTexture(Vec2i size, TextureFormat format)
+    : Texture(size, format, format != TextureFormat::Screen) {}
 
 Image RenderTexture::ReadPixels(Vec2i origin, Vec2i extent) const {
   Image image(extent);
