@@ -33,11 +33,13 @@ std::span<Camera* const> Camera::InDrawingOrder() {
 
 Camera::~Camera() = default;
 
-void Camera::OnCreate() {
-  if (targetSize != Vec2i(0)) targetTexture = std::make_shared<RenderTexture>(targetSize, true);
+// A camera that is made switched off, and perhaps never switched on, takes no memory for its target until it
+// is.
+void Camera::OnEnable() {
+  if (targetSize != Vec2i(0) && !targetTexture)
+    targetTexture = std::make_shared<RenderTexture>(targetSize, true);
+  runningCameras.push_back(this);
 }
-
-void Camera::OnEnable() { runningCameras.push_back(this); }
 void Camera::OnDisable() { std::erase(runningCameras, this); }
 
 Vec2i Camera::PixelSize() const { return targetTexture ? targetTexture->Size() : Graphics::ScreenSize(); }

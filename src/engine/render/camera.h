@@ -45,14 +45,13 @@ class Camera : public Component {
   bool fillsBars = false;
 
  private:
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
   /// Half the width and height in view, at that distance.
   Vec2 HalfExtent(float distance) const;
 
-  Vec2i targetSize; // if set, the camera makes itself a target of that size
+  Vec2i targetSize; // if set, the camera makes itself a target of that size when first switched on
   AUTHORED(Camera, orthographic, fieldOfView, orthographicSize, nearClipPlane, farClipPlane, depth,
            cullingMask, clearFlags, backgroundColor, targetSize, fillsBars)
 };

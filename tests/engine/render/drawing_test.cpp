@@ -76,6 +76,23 @@ TEST_F(Drawing, TheBarsCameraDrawsWhatLiesBesideThePictureOnlyInAWiderWindow) {
   EXPECT_FALSE(bars.targetTexture);
 }
 
+TEST_F(Drawing, ACameraMakesItsTargetOnlyOnceSwitchedOnAndKeepsIt) {
+  AddCamera();
+  Camera& offscreen = AddCamera("enabled: false, targetSize: [32, 16]");
+  AddBall("#f00", "scale: 3");
+  Step();
+  EXPECT_FALSE(offscreen.targetTexture);
+
+  offscreen.SetEnabled(true);
+  Step();
+  ASSERT_TRUE(offscreen.targetTexture);
+  EXPECT_GT(offscreen.targetTexture->ReadPixels().At(16, 8).r, 150); // the ball, shaded
+  const RenderTexture* made = offscreen.targetTexture.get();
+  offscreen.SetEnabled(false);
+  offscreen.SetEnabled(true);
+  EXPECT_EQ(offscreen.targetTexture.get(), made);
+}
+
 TEST_F(Drawing, LikeThingsShareADrawCallAndThoseOutOfViewCostNothing) {
   AddCamera();
   for (int i = 0; i < 20; ++i) {
