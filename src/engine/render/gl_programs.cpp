@@ -84,6 +84,9 @@ GlPrograms::Variant GlPrograms::Build(const DrawState& state) {
   AttachStage(program, GL_VERTEX_SHADER, header, kVertexSource);
   AttachStage(program, GL_FRAGMENT_SHADER, header, kFragmentSource);
   glLinkProgram(program);
+  // The driver would keep the compiler's tables for as long as the context lives, a few megabytes, while the
+  // programs are few and each is built once.
+  glReleaseShaderCompiler();
 
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
