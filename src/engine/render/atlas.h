@@ -8,8 +8,8 @@
 namespace Engine {
 
 /// Packs small pictures into a few large textures, so that they can share draw calls. Room is never taken
-/// back. A page is not cleared, so that its memory is taken only as it fills: whoever reserves room writes
-/// all of it.
+/// back. A page is not cleared, since whoever reserves room writes all of it; a driver that zeroes a texture
+/// as it makes it (the software rasteriser does) still takes the whole page at once.
 class Atlas {
  public:
   struct Slot {
