@@ -1,7 +1,5 @@
 #include "engine/application.h"
 
-#include <malloc.h>
-
 #include <chrono>
 #include <csignal>
 #include <ranges>
@@ -63,10 +61,6 @@ Application::Application(const ApplicationOptions& options)
   // Undrawn, the game sees the screen that a window of that size would show.
   Graphics::SetScreenSize(Vec2i(Window::PictureSizeIn(options.screenSize)));
   if (options.display == Display::None) return;
-  // The driver's buffers come and go with screens and missions. Left to itself, the allocator raises the size
-  // that it maps apart each time such a block is freed, and keeps the next ones in its heap, whose holes stay
-  // resident: at a fixed size every large block goes back to the system as it is freed.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   window = std::make_unique<Window>(
       WindowOptions{options.title, options.screenSize, options.display == Display::Offscreen});
   Graphics::SetDevice(CreateGlDevice(*window));
