@@ -4,7 +4,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
-#include <utility>
 
 #include "engine/device/window.h"
 #include "engine/render/gl_programs.h"
@@ -17,31 +16,13 @@ namespace {
 // and they keep thin outlines whole. Overlays are painted after the resolve and pay nothing for them.
 constexpr int kSamples = 4;
 
-/// Where a screen is shown, as far as what the window's buffer holds depends on it.
-struct Placement {
-  bool inWindow = false; ///< drawn in the window's own buffer, at the picture's place
-  Rect area;
-  Vec2 window;
-
-  bool operator==(const Placement&) const = default;
-};
-
 struct GlTexture {
   Vec2i size;
   GLenum layout = GL_RGBA;
   GLuint framebuffer = 0;
   GLuint sampledFramebuffer = 0;
-  GLuint sampledBuffers[2] = {};      // colour, depth
-  std::optional<Placement> placement; // for a screen
-
-  /// The buffer that holds the picture, and where in it the picture's bottom left is.
-  std::pair<GLuint, Vec2> Picture() const {
-    if (placement && placement->inWindow) return {0, placement->area.min};
-    return {framebuffer, Vec2(0)};
-  }
+  GLuint sampledBuffers[2] = {}; // colour, depth
 };
-
-Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
 
 GLuint BindNewFramebuffer() {
   GLuint framebuffer;
@@ -164,8 +145,7 @@ class GlDevice final : public RenderDevice {
     GlTexture& texture = textures[id] = {size, GLenum(isDistance ? GL_RED : GL_RGBA), BindNewFramebuffer()};
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
     if (cleared) ClearColor(Color::Clear());
-    if (format == TextureFormat::Screen) texture.placement.emplace();
-    if (IsSampled(format)) {
+    if (format == TextureFormat::SceneTarget) {
       texture.sampledFramebuffer = BindNewFramebuffer();
       glGenRenderbuffers(2, texture.sampledBuffers);
       AttachSampledBuffer(texture.sampledBuffers[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
@@ -190,40 +170,22 @@ class GlDevice final : public RenderDevice {
   }
 
   void Read(TextureId id, Vec2i origin, Image& into) override {
-    const auto [framebuffer, corner] = textures.at(id).Picture();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glReadPixels(origin.x + int(corner.x), origin.y + int(corner.y), into.size.x, into.size.y, GL_RGBA,
-                 GL_UNSIGNED_BYTE, into.pixels.data());
-    // A window's buffer may have no alpha of its own; a screen is opaque.
-    if (framebuffer == 0)
-      for (Pixel& pixel : into.pixels) pixel.a = 255;
-  }
-
-  bool Holds(TextureId id) override {
-    GlTexture& target = textures.at(id);
-    if (!target.placement) return true;
-    // The window's buffer costs no copy to show, when it keeps its pixels and the picture fills its place.
-    const Rect area = window.PictureArea();
-    const Placement now{window.KeepsPicture() && area.Size() == Vec2(target.size), area, window.PixelSize()};
-    return std::exchange(target.placement, now) == now;
+    glBindFramebuffer(GL_FRAMEBUFFER, textures.at(id).framebuffer);
+    glReadPixels(origin.x, origin.y, into.size.x, into.size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.pixels.data());
   }
 
   void Draw(const RenderPass& pass, const DrawList& list) override {
     const GlTexture& target = textures.at(pass.target->DeviceId());
     const bool sampled = pass.isScene && target.sampledFramebuffer;
-    const auto [framebuffer, corner] =
-        sampled ? std::pair(target.sampledFramebuffer, Vec2(0)) : target.Picture();
     const Rect whole[] = {{{}, target.size}};
     const std::span<const Rect> regions = pass.regions.empty() ? whole : pass.regions;
-    // In the window's buffer the picture may have bars beside it, which are not the pass's to touch.
-    const bool limited = regions.size() > 1 || regions[0] != whole[0] || framebuffer == 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(int(corner.x), int(corner.y), target.size.x, target.size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, sampled ? target.sampledFramebuffer : target.framebuffer);
+    glViewport(0, 0, target.size.x, target.size.y);
     Switch(GL_DEPTH_TEST, sampled);
     glDepthMask(GL_TRUE);
     if (pass.clearColor || sampled) {
       for (const Rect& region : regions) {
-        Scissor(Moved(region, corner), limited);
+        Scissor(region, regions.size() > 1 || region != whole[0]);
         if (pass.clearColor) ClearColor(*pass.clearColor);
         if (sampled) glClear(GL_DEPTH_BUFFER_BIT);
       }
@@ -237,7 +199,7 @@ class GlDevice final : public RenderDevice {
       for (const Rect& region : regions) {
         const std::optional<Rect> area = state.clip ? Overlap(*state.clip, region) : region;
         if (!area) continue;
-        Scissor(Moved(*area, corner), state.clip || limited);
+        Scissor(*area, state.clip || regions.size() > 1 || region != whole[0]);
         glDrawElements(GL_TRIANGLES, list.IndexCount(i), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
       }
@@ -248,33 +210,32 @@ class GlDevice final : public RenderDevice {
   void Resolve(TextureId id, std::span<const Rect> regions) override {
     const GlTexture& target = textures.at(id);
     if (!target.sampledFramebuffer) return;
-    // Each region, and no more: outside them the picture may hold what was painted over the scenes. Samples
-    // are resolved only into a buffer of their own format and at the same place, so a picture in the window
-    // takes a copy.
-    const auto [framebuffer, corner] = target.Picture();
+    // Each region, and no more: outside them the picture may hold what was painted over the scenes.
     const Rect whole[] = {{{}, target.size}};
-    for (const Rect& region : regions.empty() ? whole : regions) {
+    for (const Rect& region : regions.empty() ? whole : regions)
       Blit(target.sampledFramebuffer, region, target.framebuffer, region);
-      if (framebuffer == 0) Blit(target.framebuffer, region, 0, Moved(region, corner));
-    }
   }
 
   void Present(TextureId id, std::optional<TextureId> bars,
                std::optional<std::span<const Rect>> changed) override {
     const GlTexture& target = textures.at(id);
     const Shown now{id, bars, window.PictureArea(), window.PixelSize()};
+    // A copy of the whole picture to the window costs a software rasteriser about a quarter of a core.
     const bool same = now == shown;
     shown = now;
-    const bool whole = !changed || !same;
-    if (target.Picture().first == 0) {
-      if (whole) ShowBeside(now, Color::Black());
-    } else if (!whole && window.KeepsPicture() && now.area.Size() == Vec2(target.size)) {
-      // A copy of the whole picture to the window costs a software rasteriser about a quarter of a core.
+    const bool inPlace = changed && same && window.KeepsPicture() && now.area.Size() == Vec2(target.size);
+    if (inPlace) {
       Rect around;
       for (const Rect& region : ForCopying(*changed, around))
-        Blit(target.framebuffer, region, 0, Moved(region, now.area.min));
+        Blit(target.framebuffer, region, 0, {region.min + now.area.min, region.max + now.area.min});
     } else {
-      ShowBeside(now, Color::Black());
+      if (now.area.min != Vec2(0) && bars) {
+        const GlTexture& beside = textures.at(*bars);
+        Blit(beside.framebuffer, {{}, beside.size}, 0, {{}, now.window});
+      } else if (now.area.min != Vec2(0)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ClearColor(Color::Black());
+      }
       Blit(target.framebuffer, {{}, target.size}, 0, now.area);
     }
     window.Swap();
@@ -305,28 +266,6 @@ class GlDevice final : public RenderDevice {
 
     bool operator==(const Shown&) const = default;
   };
-
-  /// Fills what lies beside the picture in the window: with the bars, stretched to the whole window, or with
-  /// `otherwise`.
-  void ShowBeside(const Shown& now, Color otherwise) {
-    const Rect sides[] = {{{0, 0}, {now.area.min.x, now.window.y}},
-                          {{now.area.max.x, 0}, now.window},
-                          {{now.area.min.x, 0}, {now.area.max.x, now.area.min.y}},
-                          {{now.area.min.x, now.area.max.y}, {now.area.max.x, now.window.y}}};
-    for (const Rect& side : sides) {
-      if (side.Width() <= 0 || side.Height() <= 0) continue;
-      if (now.bars) {
-        const GlTexture& beside = textures.at(*now.bars);
-        const Vec2 scale = Vec2(beside.size) / now.window;
-        Blit(beside.framebuffer, {side.min * scale, side.max * scale}, 0, side);
-      } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        Scissor(side, true);
-        ClearColor(otherwise);
-        Switch(GL_SCISSOR_TEST, false);
-      }
-    }
-  }
 
   Window& window;
   std::optional<Shown> shown;

@@ -48,8 +48,7 @@ State& Shared() { return RunState<State>(); }
 
 RenderTexture& Screen() {
   State& state = Shared();
-  if (!state.screen || state.screen->Size() != state.screenSize)
-    state.screen.emplace(state.screenSize, TextureFormat::Screen);
+  if (!state.screen || state.screen->Size() != state.screenSize) state.screen.emplace(state.screenSize, true);
   return *state.screen;
 }
 
@@ -91,7 +90,6 @@ bool Covers(const Damage& damage, const Texture& target) {
 bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
   State& state = Shared();
   TargetMemory& memory = MemoryOf(target);
-  if (!state.device->Holds(target.DeviceId())) target.MarkChanged();
   // Where only what is painted over the scenes changes, their samples are resolved again, not drawn.
   memory.Compare(drawings, state.sceneDamage, state.damage);
   // A target that no scene draws into has no samples worth resolving.

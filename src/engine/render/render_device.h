@@ -17,13 +17,7 @@ enum class TextureFormat {
   Distance,    ///< One byte a texel, for glyphs.
   FlatTarget,  ///< Can be drawn into, in order.
   SceneTarget, ///< Can be drawn into, with a depth buffer and anti-aliasing.
-  Screen,      ///< A scene target that the window shows, which may be drawn in the window's own buffer.
 };
-
-/// Whether a target's passes draw into samples that are resolved into its picture.
-constexpr bool IsSampled(TextureFormat format) {
-  return format == TextureFormat::SceneTarget || format == TextureFormat::Screen;
-}
 
 /// Grows from nothing at `start` to full at `end`, in units from the camera.
 struct Fog {
@@ -64,9 +58,6 @@ class RenderDevice {
   /// Fills `into` from a target, starting at `origin`. Waits for the drawing to finish.
   virtual void Read(TextureId target, Vec2i origin, Image& into) = 0;
 
-  /// Whether a target still holds what was last drawn into it. A screen drawn in the window's own buffer
-  /// loses it when the window, or the picture's place in it, changes. Asked before each frame draws into it.
-  virtual bool Holds(TextureId) { return true; }
   virtual void Draw(const RenderPass& pass, const DrawList& list) = 0;
   /// Makes what the samples of a scene target hold its picture, in `regions` of it, or everywhere when empty.
   virtual void Resolve(TextureId target, std::span<const Rect> regions) = 0;

@@ -5,10 +5,7 @@
 namespace Engine {
 
 RenderTexture::RenderTexture(Vec2i size, bool withDepth)
-    : RenderTexture(size, withDepth ? TextureFormat::SceneTarget : TextureFormat::FlatTarget) {}
-
-RenderTexture::RenderTexture(Vec2i size, TextureFormat format)
-    : Texture(size, format, format != TextureFormat::Screen) {}
+    : Texture(size, withDepth ? TextureFormat::SceneTarget : TextureFormat::FlatTarget) {}
 
 Image RenderTexture::ReadPixels(Vec2i origin, Vec2i extent) const {
   Image image(extent);

@@ -12,8 +12,6 @@ class RenderTexture : public Texture {
  public:
   /// With `withDepth` it is also anti-aliased. Without, things are painted in order, which suits flat shapes.
   RenderTexture(Vec2i size, bool withDepth);
-  /// A flat, scene or screen target. A screen starts undefined, since its first frame draws all of it.
-  RenderTexture(Vec2i size, TextureFormat format);
 
   /// What has been drawn so far.
   Image ReadPixels() const { return ReadPixels({}, Size()); }

@@ -174,7 +174,7 @@ void TargetMemory::Compare(std::span<PassDrawing> now, Damage& scenes, Damage& a
     return all.AddWhole();
   }
   // Without samples to resolve, what is painted over the scenes is drawn into the same pixels as they are.
-  const bool resolved = IsSampled(target->Format());
+  const bool resolved = target->Format() == TextureFormat::SceneTarget;
   for (size_t i = 0; i < now.size(); ++i) {
     Damage& damage = now[i].pass.isScene || !resolved ? scenes : all;
     if (now[i].hasItems) {

@@ -79,7 +79,6 @@ class Probe : public RenderDevice {
     inner->Write(texture, origin, size, texels);
   }
   void Read(TextureId target, Vec2i origin, Image& into) override { inner->Read(target, origin, into); }
-  bool Holds(TextureId target) override { return inner->Holds(target); }
   void Draw(const RenderPass& pass, const DrawList& list) override {
     const Vec2 size = pass.target->Size();
     if (pass.isScene && pass.target->Size() == Graphics::ScreenSize()) {
