@@ -220,9 +220,10 @@ class GlDevice final : public RenderDevice {
                std::optional<std::span<const Rect>> changed) override {
     const GlTexture& target = textures.at(id);
     const Shown now{id, bars, window.PictureArea(), window.PixelSize()};
-    // A copy of the whole picture to the window costs a software rasteriser about a quarter of a core.
     const bool same = now == shown;
     shown = now;
+    // A copy of the whole picture to the window costs a software rasteriser about a quarter of a core, so a
+    // window that still shows the last picture gets only what changed.
     const bool inPlace = changed && same && window.KeepsPicture() && now.area.Size() == Vec2(target.size);
     if (inPlace) {
       Rect around;
