@@ -40,7 +40,11 @@ void Camera::OnEnable() {
     targetTexture = std::make_shared<RenderTexture>(targetSize, true);
   runningCameras.push_back(this);
 }
-void Camera::OnDisable() { std::erase(runningCameras, this); }
+// Switched off, it keeps the picture that it made, but not the samples that made it.
+void Camera::OnDisable() {
+  std::erase(runningCameras, this);
+  if (targetTexture) Graphics::Forget(*targetTexture);
+}
 
 Vec2i Camera::PixelSize() const { return targetTexture ? targetTexture->Size() : Graphics::ScreenSize(); }
 

@@ -20,6 +20,8 @@ struct GlTexture {
   Vec2i size;
   GLenum layout = GL_RGBA;
   GLuint framebuffer = 0;
+  bool isScene = false;
+  // A scene target's samples, made when a scene is first drawn into it.
   GLuint sampledFramebuffer = 0;
   GLuint sampledBuffers[2] = {}; // colour, depth
 };
@@ -35,6 +37,20 @@ void AttachSampledBuffer(GLuint buffer, GLenum attachment, GLenum format, Vec2i 
   glBindRenderbuffer(GL_RENDERBUFFER, buffer);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void MakeSamples(GlTexture& texture) {
+  texture.sampledFramebuffer = BindNewFramebuffer();
+  glGenRenderbuffers(2, texture.sampledBuffers);
+  AttachSampledBuffer(texture.sampledBuffers[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, texture.size);
+  AttachSampledBuffer(texture.sampledBuffers[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, texture.size);
+}
+
+void FreeSamples(GlTexture& texture) {
+  glDeleteFramebuffers(1, &texture.sampledFramebuffer);
+  glDeleteRenderbuffers(2, texture.sampledBuffers);
+  texture.sampledFramebuffer = 0;
+  texture.sampledBuffers[0] = texture.sampledBuffers[1] = 0;
 }
 
 void ClearColor(Color color) {
@@ -142,25 +158,23 @@ class GlDevice final : public RenderDevice {
     glBindTexture(GL_TEXTURE_2D, id);
     glTexStorage2D(GL_TEXTURE_2D, 1, isDistance ? GL_R8 : GL_RGBA8, size.x, size.y);
 
-    GlTexture& texture = textures[id] = {size, GLenum(isDistance ? GL_RED : GL_RGBA), BindNewFramebuffer()};
+    textures[id] = {size, GLenum(isDistance ? GL_RED : GL_RGBA), BindNewFramebuffer(),
+                    format == TextureFormat::SceneTarget};
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
     if (cleared) ClearColor(Color::Clear());
-    if (format == TextureFormat::SceneTarget) {
-      texture.sampledFramebuffer = BindNewFramebuffer();
-      glGenRenderbuffers(2, texture.sampledBuffers);
-      AttachSampledBuffer(texture.sampledBuffers[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-      AttachSampledBuffer(texture.sampledBuffers[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
-    }
     return id;
   }
 
   void DestroyTexture(TextureId id) override {
-    const GlTexture& texture = textures.at(id);
+    GlTexture& texture = textures.at(id);
     glDeleteFramebuffers(1, &texture.framebuffer);
-    glDeleteFramebuffers(1, &texture.sampledFramebuffer);
-    glDeleteRenderbuffers(2, texture.sampledBuffers);
+    FreeSamples(texture);
     glDeleteTextures(1, &id);
     textures.erase(id);
+  }
+
+  void ReleaseSamples(TextureId id) override {
+    if (GlTexture& texture = textures.at(id); texture.sampledFramebuffer) FreeSamples(texture);
   }
 
   void Write(TextureId id, Vec2i origin, Vec2i size, const void* texels) override {
@@ -175,8 +189,9 @@ class GlDevice final : public RenderDevice {
   }
 
   void Draw(const RenderPass& pass, const DrawList& list) override {
-    const GlTexture& target = textures.at(pass.target->DeviceId());
-    const bool sampled = pass.isScene && target.sampledFramebuffer;
+    GlTexture& target = textures.at(pass.target->DeviceId());
+    const bool sampled = pass.isScene && target.isScene;
+    if (sampled && !target.sampledFramebuffer) MakeSamples(target);
     const Rect whole[] = {{{}, target.size}};
     const std::span<const Rect> regions = pass.regions.empty() ? whole : pass.regions;
     glBindFramebuffer(GL_FRAMEBUFFER, sampled ? target.sampledFramebuffer : target.framebuffer);

@@ -93,8 +93,9 @@ bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
   // Where only what is painted over the scenes changes, their samples are resolved again, not drawn.
   memory.Compare(drawings, state.sceneDamage, state.damage);
   // A target that no scene draws into has no samples worth resolving.
-  bool resolved =
-      std::ranges::none_of(drawings, [](const PassDrawing& drawing) { return drawing.pass.isScene; });
+  const bool drawsScene =
+      std::ranges::any_of(drawings, [](const PassDrawing& drawing) { return drawing.pass.isScene; });
+  bool resolved = !drawsScene;
   const auto resolve = [&] {
     if (std::exchange(resolved, true) || state.damage.Empty()) return;
     state.device->Resolve(target.DeviceId(),
@@ -121,6 +122,10 @@ bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
   }
   resolve();
   if (!state.damage.Empty()) target.MarkChanged(state.damage.Areas());
+  // The menus draw no scene into the screen, and need none of its samples' memory. A scene drawn later
+  // differs from these passes, and so is drawn whole.
+  if (!drawsScene && target.Format() == TextureFormat::SceneTarget)
+    state.device->ReleaseSamples(target.DeviceId());
   memory.Keep(drawings);
   return !state.damage.Empty();
 }
@@ -217,6 +222,13 @@ void DrawFrame() {
     Device()->Present(Screen().DeviceId(), bars ? std::optional(bars->DeviceId()) : std::nullopt,
                       whole ? std::nullopt : std::optional(state.damage.Areas()));
   }
+}
+
+void Forget(const Texture& target) {
+  State& state = Shared();
+  std::erase_if(state.memories, [&](const TargetMemory& memory) { return memory.Target() == &target; });
+  if (state.device && target.Format() == TextureFormat::SceneTarget)
+    state.device->ReleaseSamples(target.DeviceId());
 }
 
 void Refresh() {

@@ -43,6 +43,9 @@ void AddPainter(Owner owner, int order, std::function<void(Overlay&)> paint);
 void DrawFrame();
 /// The next frame is drawn whole and shown, as when the window may have lost its picture.
 void Refresh();
+/// `target` keeps its picture, but the next frame that draws into it draws all of it; a scene target frees
+/// its samples until then.
+void Forget(const Texture& target);
 /// While nobody watches, a frame draws only the cameras that render into textures.
 void SetScreenWatched(bool watched);
 const Statistics& LastFrame();

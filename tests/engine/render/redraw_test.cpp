@@ -89,6 +89,10 @@ class Probe : public RenderDevice {
     inner->Draw(pass, list);
   }
   void Resolve(TextureId target, std::span<const Rect> regions) override { inner->Resolve(target, regions); }
+  void ReleaseSamples(TextureId target) override {
+    ++releases;
+    inner->ReleaseSamples(target);
+  }
   void Present(TextureId target, std::optional<TextureId> bars,
                std::optional<std::span<const Rect>> changed) override {
     ++presents;
@@ -101,6 +105,7 @@ class Probe : public RenderDevice {
   float shownArea = 0; ///< Of the screen, by the last frame that changed it in parts
   int draws = 0;
   int presents = 0;
+  int releases = 0;
 
  private:
   std::shared_ptr<RenderDevice> inner;
@@ -218,6 +223,35 @@ TEST_F(Redraw, APictureThatChangesInPartIsShownAgainInThatPart) {
   Graphics::Refresh();
   Step();
   EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels);
+}
+
+TEST_F(Redraw, AScreenWithoutAScenePartsWithItsSamplesAndDrawsTheNextSceneWhole) {
+  SceneObject& eye = Load("{at: [0, 0, -20], Camera: {backgroundColor: '#336'}}");
+  AddBall("#f00", "at: [-3, 4], scale: 3");
+  Camera& picture =
+      *Load("{at: [0, 0, -20], Camera: {backgroundColor: '#000', cullingMask: [UI]}}").GetComponent<Camera>();
+  picture.targetTexture = std::make_shared<RenderTexture>(Vec2i(64), true);
+  AddBall("#ff0", "at: [0, 0], scale: 6, layer: UI");
+  Graphics::AddPainter({}, 0, [&](Overlay& overlay) {
+    overlay.DrawTexture(*picture.targetTexture, Rect::Around(Vec2(150, 150), Vec2(128)), {{0, 0}, {1, 1}},
+                        Color::White());
+  });
+  Step();
+  const Image scene = Graphics::Screenshot();
+
+  // Only the painted picture is left on the screen, and the filmed one keeps its last picture.
+  probe->releases = 0;
+  eye.SetActive(false);
+  picture.SetEnabled(false);
+  Step();
+  EXPECT_GE(probe->releases, 2) << "the screen's samples and the picture's";
+  EXPECT_NE(Graphics::Screenshot().pixels, scene.pixels);
+
+  eye.SetActive(true);
+  picture.SetEnabled(true);
+  EXPECT_EQ(StepAndMeasure(), 1);
+  EXPECT_EQ(Graphics::Screenshot().pixels, scene.pixels);
+  EXPECT_EQ(WindowColors(), Colors(scene));
 }
 
 } // namespace
