@@ -93,9 +93,8 @@ bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
   // Where only what is painted over the scenes changes, their samples are resolved again, not drawn.
   memory.Compare(drawings, state.sceneDamage, state.damage);
   // A target that no scene draws into has no samples worth resolving.
-  const bool drawsScene =
-      std::ranges::any_of(drawings, [](const PassDrawing& drawing) { return drawing.pass.isScene; });
-  bool resolved = !drawsScene;
+  bool resolved =
+      std::ranges::none_of(drawings, [](const PassDrawing& drawing) { return drawing.pass.isScene; });
   const auto resolve = [&] {
     if (std::exchange(resolved, true) || state.damage.Empty()) return;
     state.device->Resolve(target.DeviceId(),
@@ -122,10 +121,6 @@ bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
   }
   resolve();
   if (!state.damage.Empty()) target.MarkChanged(state.damage.Areas());
-  // The menus draw no scene into the screen, and need none of its samples' memory. A scene drawn later
-  // differs from these passes, and so is drawn whole.
-  if (!drawsScene && target.Format() == TextureFormat::SceneTarget)
-    state.device->ReleaseSamples(target.DeviceId());
   memory.Keep(drawings);
   return !state.damage.Empty();
 }

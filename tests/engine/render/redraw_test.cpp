@@ -81,9 +81,10 @@ class Probe : public RenderDevice {
   void Read(TextureId target, Vec2i origin, Image& into) override { inner->Read(target, origin, into); }
   void Draw(const RenderPass& pass, const DrawList& list) override {
     const Vec2 size = pass.target->Size();
-    if (pass.isScene && pass.target->Size() == Graphics::ScreenSize()) {
-      if (pass.regions.empty()) drawnArea += size.x * size.y;
-      for (const Rect& region : pass.regions) drawnArea += AreaOf(region);
+    if (pass.isScene) {
+      float& area = pass.target->Size() == Graphics::ScreenSize() ? drawnArea : pictureArea;
+      if (pass.regions.empty()) area += size.x * size.y;
+      for (const Rect& region : pass.regions) area += AreaOf(region);
     }
     ++draws;
     inner->Draw(pass, list);
@@ -101,8 +102,9 @@ class Probe : public RenderDevice {
     inner->Present(target, bars, changed);
   }
 
-  float drawnArea = 0; ///< By the cameras that draw on the screen.
-  float shownArea = 0; ///< Of the screen, by the last frame that changed it in parts
+  float drawnArea = 0;   ///< By the cameras that draw on the screen.
+  float pictureArea = 0; ///< By those that draw into textures of other sizes
+  float shownArea = 0;   ///< Of the screen, by the last frame that changed it in parts
   int draws = 0;
   int presents = 0;
   int releases = 0;
@@ -225,33 +227,30 @@ TEST_F(Redraw, APictureThatChangesInPartIsShownAgainInThatPart) {
   EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels);
 }
 
-TEST_F(Redraw, AScreenWithoutAScenePartsWithItsSamplesAndDrawsTheNextSceneWhole) {
-  SceneObject& eye = Load("{at: [0, 0, -20], Camera: {backgroundColor: '#336'}}");
-  AddBall("#f00", "at: [-3, 4], scale: 3");
+TEST_F(Redraw, ACameraSwitchedOffPartsWithItsSamplesAndDrawsAllOfItsTargetWhenSwitchedOn) {
   Camera& picture =
       *Load("{at: [0, 0, -20], Camera: {backgroundColor: '#000', cullingMask: [UI]}}").GetComponent<Camera>();
   picture.targetTexture = std::make_shared<RenderTexture>(Vec2i(64), true);
-  AddBall("#ff0", "at: [0, 0], scale: 6, layer: UI");
+  SceneObject& pictured = AddBall("#ff0", "at: [3, 3], layer: UI");
   Graphics::AddPainter({}, 0, [&](Overlay& overlay) {
     overlay.DrawTexture(*picture.targetTexture, Rect::Around(Vec2(150, 150), Vec2(128)), {{0, 0}, {1, 1}},
                         Color::White());
   });
   Step();
-  const Image scene = Graphics::Screenshot();
-
-  // Only the painted picture is left on the screen, and the filmed one keeps its last picture.
-  probe->releases = 0;
-  eye.SetActive(false);
+  const int releases = probe->releases;
   picture.SetEnabled(false);
+  EXPECT_EQ(probe->releases, releases + 1);
+  pictured.SetPosition({-3, -3, 0});
   Step();
-  EXPECT_GE(probe->releases, 2) << "the screen's samples and the picture's";
-  EXPECT_NE(Graphics::Screenshot().pixels, scene.pixels);
 
-  eye.SetActive(true);
   picture.SetEnabled(true);
-  EXPECT_EQ(StepAndMeasure(), 1);
-  EXPECT_EQ(Graphics::Screenshot().pixels, scene.pixels);
-  EXPECT_EQ(WindowColors(), Colors(scene));
+  probe->pictureArea = 0;
+  Step();
+  EXPECT_EQ(probe->pictureArea, 64 * 64) << "its samples are new";
+  const Image kept = Graphics::Screenshot();
+  Graphics::Refresh();
+  Step();
+  EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels);
 }
 
 } // namespace
