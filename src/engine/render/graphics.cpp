@@ -219,11 +219,9 @@ void DrawFrame() {
   }
 }
 
-void Forget(const Texture& target) {
-  State& state = Shared();
-  std::erase_if(state.memories, [&](const TargetMemory& memory) { return memory.Target() == &target; });
-  if (state.device && target.Format() == TextureFormat::SceneTarget)
-    state.device->ReleaseSamples(target.DeviceId());
+void Forget(RenderTexture& target) {
+  std::erase_if(Shared().memories, [&](const TargetMemory& memory) { return memory.Target() == &target; });
+  target.ReleaseSamples();
 }
 
 void Refresh() {

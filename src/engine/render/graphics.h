@@ -10,6 +10,7 @@ namespace Engine {
 
 class Overlay;
 class PictureLibrary;
+class RenderTexture;
 
 /// The frame's drawing: the cameras in order of depth, then the overlay.
 namespace Graphics {
@@ -45,7 +46,7 @@ void DrawFrame();
 void Refresh();
 /// `target` keeps its picture, but the next frame that draws into it draws all of it; a scene target frees
 /// its samples until then.
-void Forget(const Texture& target);
+void Forget(RenderTexture& target);
 /// While nobody watches, a frame draws only the cameras that render into textures.
 void SetScreenWatched(bool watched);
 const Statistics& LastFrame();

@@ -7,6 +7,11 @@ namespace Engine {
 RenderTexture::RenderTexture(Vec2i size, bool withDepth)
     : Texture(size, withDepth ? TextureFormat::SceneTarget : TextureFormat::FlatTarget) {}
 
+void RenderTexture::ReleaseSamples() {
+  if (const auto owner = device.lock(); owner && Format() == TextureFormat::SceneTarget)
+    owner->ReleaseSamples(DeviceId());
+}
+
 Image RenderTexture::ReadPixels(Vec2i origin, Vec2i extent) const {
   Image image(extent);
   if (const auto owner = device.lock()) owner->Read(DeviceId(), origin, image);

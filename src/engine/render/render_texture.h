@@ -19,6 +19,10 @@ class RenderTexture : public Texture {
 
   /// Hands over the pixels as they are now at the start of the next frame, or nothing if the read fails.
   void RequestReadBack(Owner owner, std::function<void(std::optional<Image>)> done) const;
+
+  /// Frees the samples and depth of an anti-aliased texture until a scene is next drawn into it; see
+  /// `Graphics::Forget`.
+  void ReleaseSamples();
 };
 
 } // namespace Engine
