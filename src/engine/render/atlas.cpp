@@ -2,6 +2,8 @@
 
 #include <stb_rect_pack.h>
 
+#include <algorithm>
+
 namespace Engine {
 
 struct Atlas::Page {
@@ -28,6 +30,10 @@ Atlas::Slot Atlas::Reserve(Vec2i size) {
     stbrp_rect rect{.w = stbrp_coord(size.x), .h = stbrp_coord(size.y)};
     if (stbrp_pack_rects(&pages[i]->packer, &rect, 1)) return {pages[i]->texture, {rect.x, rect.y}};
   }
+}
+
+bool Atlas::Holds(const Texture& texture) const {
+  return std::ranges::any_of(pages, [&](const auto& page) { return page->texture.get() == &texture; });
 }
 
 } // namespace Engine

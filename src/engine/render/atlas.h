@@ -22,6 +22,8 @@ class Atlas {
 
   /// What is longer than a quarter of a page gets a texture of its own.
   Slot Reserve(Vec2i size);
+  /// Whether `texture` is one of the pages.
+  bool Holds(const Texture& texture) const;
 
  private:
   struct Page;

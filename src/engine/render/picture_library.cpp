@@ -13,7 +13,9 @@
 namespace Engine {
 namespace {
 
-constexpr int kAtlasPageSize = 2048;
+// Large enough for every small picture of the interface at once. A larger picture takes a texture of its own,
+// which goes when nothing shows it any more.
+constexpr int kAtlasPageSize = 1024;
 constexpr int kPortraitPixels = 192;
 
 bool ShowsPictures() { return Graphics::Api() != GraphicsApi::Null; }
@@ -87,7 +89,17 @@ std::shared_ptr<Sprite> PictureLibrary::ReadSprite(const std::string& name) {
 }
 
 std::shared_ptr<Sprite> PictureLibrary::LoadSprite(const std::string& name) {
-  return Fetch(sprites, name, [&] { return ReadSprite(name); });
+  if (const auto packed = sprites.find(name); packed != sprites.end()) return packed->second;
+  if (auto shown = alone[name].lock()) return shown;
+  std::shared_ptr<Sprite> sprite = ReadSprite(name);
+  // Room in the atlas is never taken back, so what it holds is kept; a picture of its own is not.
+  if (!sprite) return nullptr; // a failure is not remembered
+  if (atlas->Holds(*sprite->texture)) {
+    sprites[name] = sprite;
+  } else {
+    alone[name] = sprite;
+  }
+  return sprite;
 }
 
 std::shared_ptr<Texture> PictureLibrary::LoadTexture(const std::string& name) {
@@ -112,6 +124,7 @@ std::shared_ptr<Font> PictureLibrary::LoadFont(const std::string& weight) {
 void PictureLibrary::Clear() {
   atlas.reset();
   sprites.clear();
+  alone.clear();
   textures.clear();
   fonts.clear();
 }

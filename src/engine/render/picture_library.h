@@ -11,7 +11,8 @@ namespace Engine {
 class Font;
 struct Sprite;
 
-/// Loads pictures and fonts by name, each once. Every loader answers null for an unknown name.
+/// Loads pictures and fonts by name, each once while it is in use. Every loader answers null for an unknown
+/// name.
 class PictureLibrary {
  public:
   /// The rendering of content/art/NAME.svg, or else a portrait of the child NAME of the template "portraits".
@@ -31,7 +32,8 @@ class PictureLibrary {
   std::shared_ptr<Sprite> Pack(Vec2i size, Paint paint);
 
   std::optional<Atlas> atlas;
-  Shelf<Sprite> sprites;
+  Shelf<Sprite> sprites; ///< In the atlas
+  std::map<std::string, std::weak_ptr<Sprite>> alone;
   Shelf<Texture> textures;
   Shelf<Font> fonts;
 };
