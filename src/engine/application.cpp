@@ -1,7 +1,5 @@
 #include "engine/application.h"
 
-#include <malloc.h>
-
 #include <chrono>
 #include <csignal>
 #include <ranges>
@@ -37,7 +35,6 @@ using Clock = std::chrono::steady_clock;
 using Display = ApplicationOptions::Display;
 
 constexpr double kLongestBackgroundWait = 60;
-constexpr int kBlockGivenBack = 256 * 1024;
 constexpr auto kPausedPoll = std::chrono::milliseconds(50);
 
 volatile std::sig_atomic_t signalled = 0;
@@ -49,10 +46,6 @@ Application::Application(const ApplicationOptions& options)
   // A peer that goes away, or a file that may grow no more, is an error to report and no reason to die.
   HandleSignal(SIGPIPE, SIG_IGN);
   HandleSignal(SIGXFSZ, SIG_IGN);
-  // Pictures and buffers of a quarter of a megabyte or more go back to the system as soon as they are freed.
-  // Left to itself the allocator raises this bar to the largest block freed so far, and what it then keeps in
-  // the heap stays there.
-  mallopt(M_MMAP_THRESHOLD, kBlockGivenBack);
   if (options.display == Display::Window) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) HandleSignal(signal, [](int) { signalled = 1; });
   }

@@ -1,11 +1,9 @@
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/device/window.h"
 #include "engine/render/gl_programs.h"
@@ -17,30 +15,15 @@ namespace {
 // On a software rasteriser four samples cost about what a smoothing filter over the finished picture does,
 // and they keep thin outlines whole. Overlays are painted after the resolve and pay nothing for them.
 constexpr int kSamples = 4;
-// A scene is drawn a band of rows at a time, and each band is resolved before the next is drawn, so that the
-// samples of a whole screen, four colours and four depths for each pixel, are never held at once. Bands begin
-// at whole multiples of this, so that a pixel is always drawn the same way.
-constexpr int kBandRows = 128;
-
-/// A texture that can be drawn into.
-struct Picture {
-  GLuint texture = 0;
-  GLuint framebuffer = 0;
-};
 
 struct GlTexture {
   Vec2i size;
   GLenum layout = GL_RGBA;
   GLuint framebuffer = 0;
   bool isScene = false;
-  // A scene target's samples for one band, and that band resolved, made when a scene is first drawn into it;
-  // and what the scenes last drew everywhere, under what is painted over them.
-  GLuint bandFramebuffer = 0;
-  GLuint bandBuffers[2] = {}; // colour, depth
-  Picture band;
-  Picture scenes;
-
-  int BandRows() const { return std::min(kBandRows, size.y); }
+  // A scene target's samples, made when a scene is first drawn into it.
+  GLuint sampledFramebuffer = 0;
+  GLuint sampledBuffers[2] = {}; // colour, depth
 };
 
 GLuint BindNewFramebuffer() {
@@ -56,39 +39,18 @@ void AttachSampledBuffer(GLuint buffer, GLenum attachment, GLenum format, Vec2i 
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
-Picture MakePicture(Vec2i size, GLenum format) {
-  Picture picture;
-  glGenTextures(1, &picture.texture);
-  glBindTexture(GL_TEXTURE_2D, picture.texture);
-  glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
-  picture.framebuffer = BindNewFramebuffer();
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
-  return picture;
-}
-
-void FreePicture(Picture& picture) {
-  glDeleteFramebuffers(1, &picture.framebuffer);
-  glDeleteTextures(1, &picture.texture);
-  picture = {};
-}
-
 void MakeSamples(GlTexture& texture) {
-  const Vec2i band(texture.size.x, texture.BandRows());
-  texture.bandFramebuffer = BindNewFramebuffer();
-  glGenRenderbuffers(2, texture.bandBuffers);
-  AttachSampledBuffer(texture.bandBuffers[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, band);
-  AttachSampledBuffer(texture.bandBuffers[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, band);
-  texture.band = MakePicture(band, GL_RGBA8);
-  texture.scenes = MakePicture(texture.size, GL_RGBA8);
+  texture.sampledFramebuffer = BindNewFramebuffer();
+  glGenRenderbuffers(2, texture.sampledBuffers);
+  AttachSampledBuffer(texture.sampledBuffers[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, texture.size);
+  AttachSampledBuffer(texture.sampledBuffers[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, texture.size);
 }
 
 void FreeSamples(GlTexture& texture) {
-  glDeleteFramebuffers(1, &texture.bandFramebuffer);
-  glDeleteRenderbuffers(2, texture.bandBuffers);
-  texture.bandFramebuffer = 0;
-  texture.bandBuffers[0] = texture.bandBuffers[1] = 0;
-  FreePicture(texture.band);
-  FreePicture(texture.scenes);
+  glDeleteFramebuffers(1, &texture.sampledFramebuffer);
+  glDeleteRenderbuffers(2, texture.sampledBuffers);
+  texture.sampledFramebuffer = 0;
+  texture.sampledBuffers[0] = texture.sampledBuffers[1] = 0;
 }
 
 void ClearColor(Color color) {
@@ -143,11 +105,9 @@ void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
                         reinterpret_cast<const void*>(offset));
 }
 
-/// A buffer that is refilled for every pass. It only ever grows, since fresh memory is slow to touch.
+/// A bound buffer that is refilled for every pass. It only ever grows, since fresh memory is slow to touch.
 struct Stream {
   void Fill(std::span<const std::byte> bytes) {
-    if (!id) glGenBuffers(1, &id);
-    glBindBuffer(binding, id);
     if (bytes.empty()) return;
     if (bytes.size() > capacity) {
       capacity = bytes.size() * 3 / 2;
@@ -161,49 +121,24 @@ struct Stream {
   }
 
   GLenum binding;
-  GLuint id = 0;
   size_t capacity = 0;
-};
-
-/// A draw list's vertices and indices, on the device.
-struct Streams {
-  void Fill(const DrawList& list) {
-    vertices.Fill(std::as_bytes(std::span(list.vertices)));
-    indices.Fill(std::as_bytes(std::span(list.indices)));
-  }
-
-  Stream vertices{GL_ARRAY_BUFFER};
-  Stream indices{GL_ELEMENT_ARRAY_BUFFER};
-};
-
-/// A list's batches, as far as drawing them needs.
-struct Batches {
-  std::span<const DrawList::Batch> batches;
-  size_t indexCount = 0;
-
-  uint32_t CountOf(size_t batch) const {
-    const size_t end = batch + 1 < batches.size() ? batches[batch + 1].firstIndex : indexCount;
-    return uint32_t(end) - batches[batch].firstIndex;
-  }
-};
-
-/// A scene pass, filled into the device and waiting for its target's resolve to be drawn band by band.
-struct WaitingScene {
-  RenderDevice::TextureId target = 0;
-  RenderPass pass; ///< Its regions are `regions`.
-  std::vector<Rect> regions;
-  std::vector<DrawList::Batch> batches;
-  size_t indexCount = 0;
-  Streams streams;
 };
 
 /// Whatever it leaves undeleted goes with the window's context.
 class GlDevice final : public RenderDevice {
  public:
   explicit GlDevice(Window& window) : window(window) {
-    GLuint layout;
+    GLuint layout, buffers[2];
     glGenVertexArrays(1, &layout);
     glBindVertexArray(layout);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 4, GL_FLOAT, offsetof(Vertex, coords));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, glyphOutline));
+
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -218,28 +153,28 @@ class GlDevice final : public RenderDevice {
       throw std::runtime_error(fmt::format("a texture of {} x {} pixels is too large", size.x, size.y));
     }
     const bool isDistance = format == TextureFormat::Distance;
-    const Picture picture = MakePicture(size, isDistance ? GL_R8 : GL_RGBA8);
-    textures[picture.texture] = {size, GLenum(isDistance ? GL_RED : GL_RGBA), picture.framebuffer,
-                                 format == TextureFormat::SceneTarget};
+    GLuint id;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexStorage2D(GL_TEXTURE_2D, 1, isDistance ? GL_R8 : GL_RGBA8, size.x, size.y);
+
+    textures[id] = {size, GLenum(isDistance ? GL_RED : GL_RGBA), BindNewFramebuffer(),
+                    format == TextureFormat::SceneTarget};
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
     if (cleared) ClearColor(Color::Clear());
-    return picture.texture;
+    return id;
   }
 
   void DestroyTexture(TextureId id) override {
-    ReleaseSamples(id);
-    Picture picture{id, textures.at(id).framebuffer};
-    FreePicture(picture);
+    GlTexture& texture = textures.at(id);
+    glDeleteFramebuffers(1, &texture.framebuffer);
+    FreeSamples(texture);
+    glDeleteTextures(1, &id);
     textures.erase(id);
   }
 
   void ReleaseSamples(TextureId id) override {
-    GlTexture& texture = textures.at(id);
-    std::erase_if(waiting, [&](WaitingScene& scene) {
-      if (scene.target != id) return false;
-      spare.push_back(std::move(scene.streams));
-      return true;
-    });
-    if (texture.bandFramebuffer) FreeSamples(texture);
+    if (GlTexture& texture = textures.at(id); texture.sampledFramebuffer) FreeSamples(texture);
   }
 
   void Write(TextureId id, Vec2i origin, Vec2i size, const void* texels) override {
@@ -254,35 +189,46 @@ class GlDevice final : public RenderDevice {
   }
 
   void Draw(const RenderPass& pass, const DrawList& list) override {
-    const TextureId id = pass.target->DeviceId();
-    GlTexture& target = textures.at(id);
-    if (pass.isScene && target.isScene) return Wait(id, pass, list);
-
+    GlTexture& target = textures.at(pass.target->DeviceId());
+    const bool sampled = pass.isScene && target.isScene;
+    if (sampled && !target.sampledFramebuffer) MakeSamples(target);
     const Rect whole[] = {{{}, target.size}};
     const std::span<const Rect> regions = pass.regions.empty() ? whole : pass.regions;
-    const bool limited = regions.size() > 1 || regions[0] != whole[0];
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, sampled ? target.sampledFramebuffer : target.framebuffer);
     glViewport(0, 0, target.size.x, target.size.y);
-    glDisable(GL_DEPTH_TEST);
-    if (pass.clearColor) {
+    Switch(GL_DEPTH_TEST, sampled);
+    glDepthMask(GL_TRUE);
+    if (pass.clearColor || sampled) {
       for (const Rect& region : regions) {
-        Scissor(region, limited);
-        ClearColor(*pass.clearColor);
+        Scissor(region, regions.size() > 1 || region != whole[0]);
+        if (pass.clearColor) ClearColor(*pass.clearColor);
+        if (sampled) glClear(GL_DEPTH_BUFFER_BIT);
       }
     }
-    flat.Fill(list);
-    DrawBatches(pass, {list.batches, list.indices.size()}, flat, regions, limited, 0);
+
+    vertexStream.Fill(std::as_bytes(std::span(list.vertices)));
+    indexStream.Fill(std::as_bytes(std::span(list.indices)));
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+      const auto& [state, firstIndex] = list.batches[i];
+      Apply(state, pass);
+      for (const Rect& region : regions) {
+        const std::optional<Rect> area = state.clip ? Overlap(*state.clip, region) : region;
+        if (!area) continue;
+        Scissor(*area, state.clip || regions.size() > 1 || region != whole[0]);
+        glDrawElements(GL_TRIANGLES, list.IndexCount(i), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+      }
+    }
     glDisable(GL_SCISSOR_TEST);
   }
 
   void Resolve(TextureId id, std::span<const Rect> regions) override {
-    GlTexture& target = textures.at(id);
-    DrawWaitingScenes(id, target);
-    if (!target.scenes.framebuffer) return;
+    const GlTexture& target = textures.at(id);
+    if (!target.sampledFramebuffer) return;
     // Each region, and no more: outside them the picture may hold what was painted over the scenes.
     const Rect whole[] = {{{}, target.size}};
     for (const Rect& region : regions.empty() ? whole : regions)
-      Blit(target.scenes.framebuffer, region, target.framebuffer, region);
+      Blit(target.sampledFramebuffer, region, target.framebuffer, region);
   }
 
   void Present(TextureId id, std::optional<TextureId> bars,
@@ -312,101 +258,6 @@ class GlDevice final : public RenderDevice {
   }
 
  private:
-  /// Fills `list` into the device now, and keeps the pass to be drawn when its target is resolved: until then
-  /// the bands are not known.
-  void Wait(TextureId id, const RenderPass& pass, const DrawList& list) {
-    WaitingScene& scene = waiting.emplace_back();
-    if (!spare.empty()) {
-      scene.streams = std::move(spare.back());
-      spare.pop_back();
-    }
-    scene.target = id;
-    scene.pass = pass;
-    scene.pass.regions = {};
-    scene.regions.assign(pass.regions.begin(), pass.regions.end());
-    if (scene.regions.empty()) scene.regions.push_back({{}, textures.at(id).size});
-    scene.batches = list.batches;
-    scene.indexCount = list.indices.size();
-    scene.streams.Fill(list);
-  }
-
-  /// Draws the passes waiting for `target` into its samples a band at a time, each pass where its regions
-  /// reach into the band, and resolves each band into what the scenes show.
-  void DrawWaitingScenes(TextureId id, GlTexture& target) {
-    const auto mine = [id](const WaitingScene& scene) { return scene.target == id; };
-    if (std::ranges::none_of(waiting, mine)) return;
-    if (!target.bandFramebuffer) MakeSamples(target);
-    const int rows = target.BandRows();
-    for (int top = 0; top < target.size.y; top += rows) {
-      const Rect band{{0, top}, {target.size.x, top + rows}};
-      resolving.clear();
-      for (WaitingScene& scene : waiting) {
-        if (!mine(scene)) continue;
-        inBand.clear();
-        for (const Rect& region : scene.regions) {
-          if (const std::optional<Rect> part = Overlap(region, band)) inBand.push_back(*part);
-        }
-        if (inBand.empty()) continue;
-        if (resolving.empty()) {
-          glBindFramebuffer(GL_FRAMEBUFFER, target.bandFramebuffer);
-          glViewport(0, -top, target.size.x, target.size.y);
-          glEnable(GL_DEPTH_TEST);
-        }
-        glDepthMask(GL_TRUE);
-        for (const Rect& part : inBand) {
-          Scissor(Shifted(part, top), true);
-          if (scene.pass.clearColor) ClearColor(*scene.pass.clearColor);
-          glClear(GL_DEPTH_BUFFER_BIT);
-        }
-        DrawBatches(scene.pass, {scene.batches, scene.indexCount}, scene.streams, inBand, true, top);
-        resolving.insert(resolving.end(), inBand.begin(), inBand.end());
-      }
-      glDisable(GL_SCISSOR_TEST);
-      // A resolve keeps its place, so the band is resolved into a picture of its own first.
-      for (const Rect& part : resolving) {
-        Blit(target.bandFramebuffer, Shifted(part, top), target.band.framebuffer, Shifted(part, top));
-        Blit(target.band.framebuffer, Shifted(part, top), target.scenes.framebuffer, part);
-      }
-    }
-    std::erase_if(waiting, [&](WaitingScene& scene) {
-      if (!mine(scene)) return false;
-      spare.push_back(std::move(scene.streams));
-      return true;
-    });
-  }
-
-  /// Draws each batch in each of `regions` that it reaches, with the target's row `top` at the bottom of the
-  /// framebuffer.
-  void DrawBatches(const RenderPass& pass, const Batches& list, Streams& streams,
-                   std::span<const Rect> regions, bool limited, int top) {
-    if (list.batches.empty()) return;
-    Bind(streams);
-    for (size_t i = 0; i < list.batches.size(); ++i) {
-      const auto& [state, firstIndex] = list.batches[i];
-      Apply(state, pass);
-      for (const Rect& region : regions) {
-        const std::optional<Rect> area = state.clip ? Overlap(*state.clip, region) : region;
-        if (!area) continue;
-        Scissor(Shifted(*area, top), state.clip || limited);
-        glDrawElements(GL_TRIANGLES, list.CountOf(i), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
-      }
-    }
-  }
-
-  static Rect Shifted(const Rect& area, int top) {
-    return {area.min - Vec2(0, top), area.max - Vec2(0, top)};
-  }
-
-  void Bind(Streams& streams) {
-    glBindBuffer(GL_ARRAY_BUFFER, streams.vertices.id);
-    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    DescribeAttribute(1, 4, GL_FLOAT, offsetof(Vertex, coords));
-    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, glyphOutline));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streams.indices.id);
-  }
-
   void Apply(const DrawState& state, const RenderPass& pass) {
     programs.Use(state, pass);
     Switch(GL_BLEND, state.blend);
@@ -435,12 +286,9 @@ class GlDevice final : public RenderDevice {
   Window& window;
   std::optional<Shown> shown;
   GlPrograms programs;
-  Streams flat; ///< For what is drawn at once
-  std::vector<WaitingScene> waiting;
-  std::vector<Streams> spare;
+  Stream vertexStream{GL_ARRAY_BUFFER};
+  Stream indexStream{GL_ELEMENT_ARRAY_BUFFER};
   std::unordered_map<TextureId, GlTexture> textures;
-  // Reused from band to band.
-  std::vector<Rect> inBand, resolving;
   GLint maxTextureSize = 0;
 };
 

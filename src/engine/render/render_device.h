@@ -59,8 +59,7 @@ class RenderDevice {
   virtual void Read(TextureId target, Vec2i origin, Image& into) = 0;
 
   virtual void Draw(const RenderPass& pass, const DrawList& list) = 0;
-  /// Makes what the scenes last drew into a scene target its picture, in `regions` of it, or everywhere when
-  /// empty. The scenes drawn since the last resolve may be drawn only now.
+  /// Makes what the samples of a scene target hold its picture, in `regions` of it, or everywhere when empty.
   virtual void Resolve(TextureId target, std::span<const Rect> regions) = 0;
   /// Frees a scene target's samples and depth, which are made again when a scene is next drawn into it. Its
   /// picture stays. The next scene drawn into it must cover all of it.

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <deque>
 
@@ -66,6 +67,8 @@ void Activate(PendingScene& scene) {
   }
   World::Get().PlaceChildren(holder);
   DestroyNow(holder);
+  // What the scene that went held, its pictures above all, goes back to the system: the heap would keep it.
+  if (scene.mode == LoadMode::Single) malloc_trim(0);
 
   scene.description = {};
   scene.progress = 1;
