@@ -194,6 +194,19 @@ TEST_F(Undrawn, PicturesAndFontsStillHaveTheirMeasures) {
   EXPECT_NEAR(font.Advance(U'胜'), 1, 0.01f);
 }
 
+TEST_F(Undrawn, APictureOfItsOwnGoesWhenNothingShowsItWhileTheAtlasKeepsWhatItHolds) {
+  std::shared_ptr<Sprite> shown = Sprite::Load("ui/backdrop");
+  EXPECT_EQ(Sprite::Load("ui/backdrop"), shown) << "loaded once while it is shown";
+  const std::weak_ptr<Texture> texture = shown->texture;
+  shown.reset();
+  EXPECT_TRUE(texture.expired());
+  EXPECT_EQ(Sprite::Load("ui/backdrop")->Size(), Vec2(720, 1200)) << "and again when it is wanted";
+
+  const std::weak_ptr<Sprite> packed = Sprite::Load("ui/ring");
+  ASSERT_FALSE(packed.expired());
+  EXPECT_EQ(Sprite::Load("ui/ring"), packed.lock());
+}
+
 TEST_F(Undrawn, TintingOneRendererLeavesItsCopyAlone) {
   SceneObject& original = Load("MeshRenderer: {material: {color: '#f00'}}");
   Instantiate(original).GetComponent<Renderer>()->OwnMaterial().color = Color::Blue();
