@@ -92,8 +92,8 @@ std::shared_ptr<Sprite> PictureLibrary::LoadSprite(const std::string& name) {
   if (const auto packed = sprites.find(name); packed != sprites.end()) return packed->second;
   if (auto shown = alone[name].lock()) return shown;
   std::shared_ptr<Sprite> sprite = ReadSprite(name);
-  // Room in the atlas is never taken back, so what it holds is kept; a picture of its own is not.
   if (!sprite) return nullptr; // a failure is not remembered
+  // Room in the atlas is never taken back, so what it holds is kept; a picture of its own is not.
   if (atlas->Holds(*sprite->texture)) {
     sprites[name] = sprite;
   } else {
