@@ -21,8 +21,7 @@ Atlas::Atlas(int pageSize, TextureFormat format) : pageSize(pageSize), format(fo
 Atlas::~Atlas() = default;
 
 Atlas::Slot Atlas::Reserve(Vec2i size) {
-  if (size.x > pageSize / 4 || size.y > pageSize / 4)
-    return {std::make_shared<Texture>(size, format, false), {}};
+  if (!Takes(size)) return {std::make_shared<Texture>(size, format, false), {}};
 
   for (size_t i = 0;; ++i) {
     // What overflows the first page is seldom enough to fill another as large.

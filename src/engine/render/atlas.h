@@ -22,6 +22,8 @@ class Atlas {
 
   /// What is longer than a quarter of a page gets a texture of its own.
   Slot Reserve(Vec2i size);
+  /// Whether room for `size` would be on a page.
+  bool Takes(Vec2i size) const { return size.x <= pageSize / 4 && size.y <= pageSize / 4; }
   /// Whether `texture` is one of the pages.
   bool Holds(const Texture& texture) const;
 

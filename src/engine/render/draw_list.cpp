@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/texture.h"
+
 namespace Engine {
 
 void DrawList::Clear() {
@@ -9,6 +11,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::Use(const DrawState& state) {
+  if (state.texture) state.texture->Want();
   if (!batches.empty() && batches.back().firstIndex == indices.size()) batches.pop_back();
   if (!batches.empty()) {
     // Plain colour ignores the texture, so it can ride along with any.

@@ -11,6 +11,7 @@
 #include "engine/render/render_queue.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/target_memory.h"
+#include "engine/timing/time.h"
 
 namespace Engine::Graphics {
 namespace {
@@ -191,6 +192,8 @@ void DrawFrame() {
   if (Api() == GraphicsApi::Null) return;
   State& state = Shared();
   state.statistics = {};
+  // What the frames before this one drew, each picture at its own time.
+  state.library.GiveUpUnshown(Time::RealNow());
   const auto cameras = Camera::InDrawingOrder();
   const Texture* bars = nullptr;
   bool barsChanged = false;

@@ -17,6 +17,9 @@ namespace {
 // which goes when nothing shows it any more.
 constexpr int kAtlasPageSize = 1024;
 constexpr int kPortraitPixels = 192;
+// Long enough that a screen shown again soon after finds its pictures, and a tab switched back and forth
+// doesn't read them again each time.
+constexpr double kUnshownSeconds = 3;
 
 bool ShowsPictures() { return Graphics::Api() != GraphicsApi::Null; }
 
@@ -78,7 +81,12 @@ std::shared_ptr<Sprite> PictureLibrary::Pack(Vec2i size, Paint paint) {
 
 std::shared_ptr<Sprite> PictureLibrary::ReadSprite(const std::string& name) {
   if (const auto path = FindFile("pictures/" + name + ".png")) {
-    auto sprite = Pack(Image::SizeOfPng(*path), [&] { return Image::LoadPng(*path); });
+    const Vec2i size = Image::SizeOfPng(*path);
+    if (!atlas) atlas.emplace(kAtlasPageSize, TextureFormat::Color);
+    // A picture of its own is read when first drawn, and given up while nothing draws it.
+    auto sprite = atlas->Takes(size + 2) ? Pack(size, [&] { return Image::LoadPng(*path); })
+                                         : Sprite::Create(std::make_shared<Texture>(
+                                               size, [file = *path] { return Image::LoadPng(file); }));
     sprite->file = *path;
     ReadSettings(name, *sprite);
     return sprite;
@@ -90,16 +98,35 @@ std::shared_ptr<Sprite> PictureLibrary::ReadSprite(const std::string& name) {
 
 std::shared_ptr<Sprite> PictureLibrary::LoadSprite(const std::string& name) {
   if (const auto packed = sprites.find(name); packed != sprites.end()) return packed->second;
-  if (auto shown = alone[name].lock()) return shown;
+  if (const auto found = alone.find(name); found != alone.end()) {
+    if (auto held = found->second.sprite.lock()) return held;
+  }
   std::shared_ptr<Sprite> sprite = ReadSprite(name);
   if (!sprite) return nullptr; // a failure is not remembered
   // Room in the atlas is never taken back, so what it holds is kept; a picture of its own is not.
-  if (atlas->Holds(*sprite->texture)) {
+  if (atlas && atlas->Holds(*sprite->texture)) {
     sprites[name] = sprite;
   } else {
-    alone[name] = sprite;
+    alone[name] = {sprite};
   }
   return sprite;
+}
+
+void PictureLibrary::GiveUpUnshown(double now) {
+  for (auto it = alone.begin(); it != alone.end();) {
+    const std::shared_ptr<Sprite> sprite = it->second.sprite.lock();
+    if (!sprite) {
+      it = alone.erase(it);
+      continue;
+    }
+    Texture& texture = *sprite->texture;
+    if (texture.TakeWanted()) {
+      it->second.drawn = now;
+    } else if (now - it->second.drawn > kUnshownSeconds) {
+      texture.GiveUp();
+    }
+    ++it;
+  }
 }
 
 std::shared_ptr<Texture> PictureLibrary::LoadTexture(const std::string& name) {

@@ -20,6 +20,9 @@ class PictureLibrary {
   std::shared_ptr<Texture> LoadTexture(const std::string& name);
   std::shared_ptr<Font> LoadFont(const std::string& weight);
 
+  /// Frees the device's copies of the pictures of their own that nothing has drawn for a while; they are read
+  /// again when drawn. `now` is in real seconds.
+  void GiveUpUnshown(double now);
   void Clear();
 
  private:
@@ -31,9 +34,15 @@ class PictureLibrary {
   template <class Paint>
   std::shared_ptr<Sprite> Pack(Vec2i size, Paint paint);
 
+  /// A picture too large for the atlas, which goes when nothing holds it.
+  struct Alone {
+    std::weak_ptr<Sprite> sprite;
+    double drawn = 0; ///< When last, in real seconds
+  };
+
   std::optional<Atlas> atlas;
   Shelf<Sprite> sprites; ///< In the atlas
-  std::map<std::string, std::weak_ptr<Sprite>> alone;
+  std::map<std::string, Alone> alone;
   Shelf<Texture> textures;
   Shelf<Font> fonts;
 };

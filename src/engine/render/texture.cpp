@@ -19,16 +19,40 @@ Texture::Texture(Vec2i wantedSize, TextureFormat format, bool cleared)
       size(glm::max(wantedSize, 1)),
       format(format),
       id(Graphics::Device()->CreateTexture(size, format, cleared)),
+      onDevice(true),
       version(++lastVersion) {}
 
 Texture::Texture(const Image& image) : Texture(image.size) { Write(image); }
+
+Texture::Texture(Vec2i size, Source source)
+    : size(size), format(TextureFormat::Color), source(std::move(source)), version(++lastVersion) {}
+
+void Texture::Want() const {
+  wanted = true;
+  if (onDevice) return;
+  const std::shared_ptr<RenderDevice>& owner = Graphics::Device();
+  id = owner->CreateTexture(size, format, false);
+  device = owner;
+  onDevice = true;
+  // Nothing is read for a device that shows nothing.
+  if (owner->Api() == GraphicsApi::Null) return;
+  const Image image = source();
+  if (image.size != size) throw std::logic_error("a texture's source changed its size");
+  owner->Write(id, {}, size, image.pixels.data());
+}
+
+void Texture::GiveUp() {
+  if (!source || !onDevice) return;
+  if (const auto owner = device.lock()) owner->DestroyTexture(id);
+  onDevice = false;
+}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& name) {
   return Graphics::Library().LoadTexture(name);
 }
 
 Texture::~Texture() {
-  if (const auto owner = device.lock()) owner->DestroyTexture(id);
+  if (const auto owner = device.lock(); owner && onDevice) owner->DestroyTexture(id);
 }
 
 void Texture::Write(const Image& image, Vec2i origin) {

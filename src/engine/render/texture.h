@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/render/render_device.h"
 
@@ -35,9 +37,15 @@ class TexelAreas {
 /// As an authored field it names a picture, which it holds whole and repeating.
 class Texture {
  public:
+  /// Gives the pixels of a texture that the device holds only while something draws it.
+  using Source = std::function<Image()>;
+
   /// At least one pixel each way, and transparent unless not `cleared`; see `RenderDevice::CreateTexture`.
   explicit Texture(Vec2i size, TextureFormat format = TextureFormat::Color, bool cleared = true);
   explicit Texture(const Image& image);
+  /// Not on the device until it is first drawn, and read from `source` again whenever it is drawn after
+  /// `GiveUp`. The pixels it gives must have `size`, and be the same each time.
+  Texture(Vec2i size, Source source);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   virtual ~Texture();
@@ -55,6 +63,13 @@ class Texture {
   void SetPixels(std::span<const Color> colors);
 
   RenderDevice::TextureId DeviceId() const { return id; }
+  /// Notes that a draw wants the texture, putting it back on the device first if it was given up.
+  void Want() const;
+  /// Whether a draw has wanted it since the last call.
+  bool TakeWanted() { return std::exchange(wanted, false); }
+  /// Frees the device's copy of a texture with a source, until it is wanted again.
+  void GiveUp();
+  bool OnDevice() const { return onDevice; }
   TextureFormat Format() const { return format; }
   /// Changes whenever the pixels may have, and is never the same for two textures.
   uint64_t Version() const { return version; }
@@ -68,7 +83,7 @@ class Texture {
   WrapMode wrapMode = WrapMode::Clamp;
 
  protected:
-  std::weak_ptr<RenderDevice> device; // a texture may outlive the window
+  mutable std::weak_ptr<RenderDevice> device; // a texture may outlive the window
 
  private:
   struct Change {
@@ -78,7 +93,10 @@ class Texture {
 
   Vec2i size;
   TextureFormat format;
-  RenderDevice::TextureId id;
+  Source source;
+  mutable RenderDevice::TextureId id = 0;
+  mutable bool onDevice = false;
+  mutable bool wanted = false;
   uint64_t version = 0;
   std::array<Change, 4> changes; ///< The latest, in turn
   size_t changeCount = 0;

@@ -8,6 +8,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "support/scene_test.h"
 
 namespace Engine {
@@ -72,9 +73,13 @@ class Probe : public RenderDevice {
 
   GraphicsApi Api() const override { return inner->Api(); }
   TextureId CreateTexture(Vec2i size, TextureFormat format, bool cleared) override {
+    ++made;
     return inner->CreateTexture(size, format, cleared);
   }
-  void DestroyTexture(TextureId texture) override { inner->DestroyTexture(texture); }
+  void DestroyTexture(TextureId texture) override {
+    ++destroyed;
+    inner->DestroyTexture(texture);
+  }
   void Write(TextureId texture, Vec2i origin, Vec2i size, const void* texels) override {
     inner->Write(texture, origin, size, texels);
   }
@@ -108,6 +113,8 @@ class Probe : public RenderDevice {
   int draws = 0;
   int presents = 0;
   int releases = 0;
+  int made = 0;
+  int destroyed = 0;
 
  private:
   std::shared_ptr<RenderDevice> inner;
@@ -251,6 +258,40 @@ TEST_F(Redraw, ACameraSwitchedOffPartsWithItsSamplesAndDrawsAllOfItsTargetWhenSw
   Graphics::Refresh();
   Step();
   EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels);
+}
+
+TEST_F(Redraw, APictureOfItsOwnIsOnTheDeviceOnlyWhileSomethingDrawsIt) {
+  const std::shared_ptr<Sprite> backdrop = Sprite::Load("ui/backdrop");
+  const Texture& texture = *backdrop->texture;
+  bool shown = false;
+  Graphics::AddPainter({}, 0, [&](Overlay& overlay) {
+    if (shown) overlay.DrawSprite(*backdrop, {{0, 0}, {300, 500}}, Color::White());
+  });
+  Step();
+  EXPECT_FALSE(texture.OnDevice()) << "a picture that nothing has drawn yet is not read";
+
+  int made = probe->made;
+  shown = true;
+  Step();
+  EXPECT_TRUE(texture.OnDevice());
+  EXPECT_EQ(probe->made, made + 1);
+  const Image drawn = Graphics::Screenshot();
+  RunFor(5);
+  EXPECT_EQ(probe->made, made + 1) << "made once while it is drawn";
+
+  shown = false;
+  const int destroyed = probe->destroyed;
+  RunFor(1);
+  EXPECT_TRUE(texture.OnDevice()) << "kept for a while, in case it is shown again soon";
+  RunFor(3);
+  EXPECT_FALSE(texture.OnDevice());
+  EXPECT_EQ(probe->destroyed, destroyed + 1);
+
+  made = probe->made;
+  shown = true;
+  Step();
+  EXPECT_EQ(probe->made, made + 1);
+  EXPECT_EQ(Graphics::Screenshot().pixels, drawn.pixels) << "read again as it was";
 }
 
 } // namespace
