@@ -16,6 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr int kPixelsPerEm = 48;
+constexpr int kGlyphPageSize = 1024;
 constexpr float kUnitsPerEm = kPixelsPerEm * 64; // FreeType counts in 64ths of a pixel
 constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 // Fallback faces come in a light weight only, and are thickened to match the first.
@@ -36,7 +37,9 @@ struct Font::Faces {
   float capHeight = 0;
 };
 
-Font::Font(const std::vector<std::string>& files) : faces(std::make_unique<Faces>()) {
+Font::Font(const std::vector<std::string>& files, std::shared_ptr<Atlas> glyphs)
+    : faces(std::make_unique<Faces>()),
+      atlas(glyphs ? std::move(glyphs) : std::make_shared<Atlas>(kGlyphPageSize, TextureFormat::Distance)) {
   if (files.empty()) throw std::runtime_error("a font needs a file");
   for (const std::string& file : files) {
     FT_Face face;
@@ -97,7 +100,7 @@ Font::Picture Font::Render(const Glyph& glyph) {
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) return {};
 
   const Vec2i size(slot->bitmap.width, slot->bitmap.rows);
-  const auto [texture, origin] = atlas.Reserve(size + 1);
+  const auto [texture, origin] = atlas->Reserve(size + 1);
   // The atlas leaves its room as it was, and smooth sampling at the glyph's edge reads the empty margin.
   std::vector<uint8_t> field(size_t((size.x + 1) * (size.y + 1)));
   for (int row = 0; row < size.y; ++row) {

@@ -24,8 +24,9 @@ class Font {
     Rect uv;
   };
 
-  /// Each character comes from the first file that has it. Throws `std::runtime_error` for a bad file.
-  explicit Font(const std::vector<std::string>& files);
+  /// Each character comes from the first file that has it. Throws `std::runtime_error` for a bad file. The
+  /// glyphs go into `glyphs`, which other fonts may share, or into an atlas of the font's own.
+  explicit Font(const std::vector<std::string>& files, std::shared_ptr<Atlas> glyphs = nullptr);
   ~Font();
 
   /// A weight of the game's typeface: "Medium", "Bold" or "ExtraBold". Null for any other name.
@@ -59,7 +60,7 @@ class Font {
 
   std::unique_ptr<Faces> faces;
   std::unordered_map<char32_t, Glyph> glyphs;
-  Atlas atlas{1024, TextureFormat::Distance};
+  std::shared_ptr<Atlas> atlas;
 };
 
 } // namespace Engine

@@ -17,6 +17,7 @@ namespace {
 // which goes when nothing shows it any more.
 constexpr int kAtlasPageSize = 1024;
 constexpr int kPortraitPixels = 192;
+constexpr int kGlyphPageSize = 1024;
 // Long enough that a screen shown again soon after finds its pictures, and a tab switched back and forth
 // doesn't read them again each time.
 constexpr double kUnshownSeconds = 3;
@@ -144,12 +145,15 @@ std::shared_ptr<Font> PictureLibrary::LoadFont(const std::string& weight) {
   return Fetch(fonts, weight, [&]() -> std::shared_ptr<Font> {
     const auto path = FindFile("fonts/LeagueSpartan-" + weight + ".otf");
     if (!path) return nullptr;
-    return std::make_shared<Font>(std::vector{*path, Resources::PathOf("fonts/wqy-microhei.ttc")});
+    // The weights share one atlas of glyphs, which the text of a screen seldom fills.
+    if (!glyphs) glyphs = std::make_shared<Atlas>(kGlyphPageSize, TextureFormat::Distance);
+    return std::make_shared<Font>(std::vector{*path, Resources::PathOf("fonts/wqy-microhei.ttc")}, glyphs);
   });
 }
 
 void PictureLibrary::Clear() {
   atlas.reset();
+  glyphs.reset();
   sprites.clear();
   alone.clear();
   textures.clear();

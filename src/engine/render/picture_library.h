@@ -41,7 +41,8 @@ class PictureLibrary {
   };
 
   std::optional<Atlas> atlas;
-  Shelf<Sprite> sprites; ///< In the atlas
+  std::shared_ptr<Atlas> glyphs; ///< Of every font
+  Shelf<Sprite> sprites;         ///< In the atlas
   std::map<std::string, Alone> alone;
   Shelf<Texture> textures;
   Shelf<Font> fonts;

@@ -194,6 +194,13 @@ TEST_F(Undrawn, PicturesAndFontsStillHaveTheirMeasures) {
   EXPECT_NEAR(font.Advance(U'胜'), 1, 0.01f);
 }
 
+TEST_F(Undrawn, TheWeightsOfTheTypefaceShareOnePageOfGlyphs) {
+  const Font::Picture bold = Font::Load("Bold")->PictureOf('A');
+  const Font::Picture heavy = Font::Load("ExtraBold")->PictureOf('A');
+  EXPECT_EQ(bold.texture, heavy.texture);
+  EXPECT_NE(bold.uv, heavy.uv);
+}
+
 TEST_F(Undrawn, APictureOfItsOwnGoesWhenNothingShowsItWhileTheAtlasKeepsWhatItHolds) {
   std::shared_ptr<Sprite> shown = Sprite::Load("ui/backdrop");
   EXPECT_EQ(Sprite::Load("ui/backdrop"), shown) << "loaded once while it is shown";
