@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -192,8 +194,10 @@ void DrawFrame() {
   if (Api() == GraphicsApi::Null) return;
   State& state = Shared();
   state.statistics = {};
-  // What the frames before this one drew, each picture at its own time.
-  state.library.GiveUpUnshown(Time::RealNow());
+  // A picture goes some seconds after the last frame that drew it. By then the first frames of whatever took
+  // its place, which compile the driver's programs and read the new pictures, are done, and the heap that
+  // they used for the while goes back to the system with it: the heap would keep it.
+  if (state.library.GiveUpUnshown(Time::RealNow())) malloc_trim(0);
   const auto cameras = Camera::InDrawingOrder();
   const Texture* bars = nullptr;
   bool barsChanged = false;

@@ -113,7 +113,8 @@ std::shared_ptr<Sprite> PictureLibrary::LoadSprite(const std::string& name) {
   return sprite;
 }
 
-void PictureLibrary::GiveUpUnshown(double now) {
+bool PictureLibrary::GiveUpUnshown(double now) {
+  bool freed = false;
   for (auto it = alone.begin(); it != alone.end();) {
     const std::shared_ptr<Sprite> sprite = it->second.sprite.lock();
     if (!sprite) {
@@ -123,11 +124,13 @@ void PictureLibrary::GiveUpUnshown(double now) {
     Texture& texture = *sprite->texture;
     if (texture.TakeWanted()) {
       it->second.drawn = now;
-    } else if (now - it->second.drawn > kUnshownSeconds) {
+    } else if (now - it->second.drawn > kUnshownSeconds && texture.OnDevice()) {
       texture.GiveUp();
+      freed = true;
     }
     ++it;
   }
+  return freed;
 }
 
 std::shared_ptr<Texture> PictureLibrary::LoadTexture(const std::string& name) {

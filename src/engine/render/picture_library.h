@@ -21,8 +21,8 @@ class PictureLibrary {
   std::shared_ptr<Font> LoadFont(const std::string& weight);
 
   /// Frees the device's copies of the pictures of their own that nothing has drawn for a while; they are read
-  /// again when drawn. `now` is in real seconds.
-  void GiveUpUnshown(double now);
+  /// again when drawn. `now` is in real seconds. Returns whether it freed any.
+  bool GiveUpUnshown(double now);
   void Clear();
 
  private:
