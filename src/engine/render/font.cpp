@@ -16,13 +16,16 @@ namespace Engine {
 namespace {
 
 constexpr int kPixelsPerEm = 48;
-constexpr int kGlyphPageSize = 1024;
 constexpr float kUnitsPerEm = kPixelsPerEm * 64; // FreeType counts in 64ths of a pixel
 constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 // Fallback faces come in a light weight only, and are thickened to match the first.
 constexpr FT_Pos kFallbackEmboldening = 100;
 
 } // namespace
+
+std::shared_ptr<Atlas> Font::NewGlyphAtlas() {
+  return std::make_shared<Atlas>(1024, TextureFormat::Distance);
+}
 
 struct Font::Faces {
   Faces() {
@@ -38,8 +41,7 @@ struct Font::Faces {
 };
 
 Font::Font(const std::vector<std::string>& files, std::shared_ptr<Atlas> glyphs)
-    : faces(std::make_unique<Faces>()),
-      atlas(glyphs ? std::move(glyphs) : std::make_shared<Atlas>(kGlyphPageSize, TextureFormat::Distance)) {
+    : faces(std::make_unique<Faces>()), atlas(glyphs ? std::move(glyphs) : NewGlyphAtlas()) {
   if (files.empty()) throw std::runtime_error("a font needs a file");
   for (const std::string& file : files) {
     FT_Face face;

@@ -29,6 +29,9 @@ class Font {
   explicit Font(const std::vector<std::string>& files, std::shared_ptr<Atlas> glyphs = nullptr);
   ~Font();
 
+  /// A page of glyphs that several fonts may share.
+  static std::shared_ptr<Atlas> NewGlyphAtlas();
+
   /// A weight of the game's typeface: "Medium", "Bold" or "ExtraBold". Null for any other name.
   static std::shared_ptr<Font> Load(const std::string& name);
   static std::shared_ptr<Font> Default() { return Load("Bold"); }

@@ -17,7 +17,6 @@ namespace {
 // which goes when nothing shows it any more.
 constexpr int kAtlasPageSize = 1024;
 constexpr int kPortraitPixels = 192;
-constexpr int kGlyphPageSize = 1024;
 // Long enough that a screen shown again soon after finds its pictures, and a tab switched back and forth
 // doesn't read them again each time.
 constexpr double kUnshownSeconds = 3;
@@ -74,7 +73,6 @@ auto Fetch(Shelf& shelf, const std::string& name, Make make) {
 
 template <class Paint>
 std::shared_ptr<Sprite> PictureLibrary::Pack(Vec2i size, Paint paint) {
-  if (!atlas) atlas.emplace(kAtlasPageSize, TextureFormat::Color);
   const auto [texture, origin] = atlas->Reserve(size + 2);
   if (ShowsPictures()) texture->Write(WithMargin(paint()), origin);
   return std::make_shared<Sprite>(Sprite{texture, {origin + 1, origin + 1 + size}});
@@ -83,7 +81,6 @@ std::shared_ptr<Sprite> PictureLibrary::Pack(Vec2i size, Paint paint) {
 std::shared_ptr<Sprite> PictureLibrary::ReadSprite(const std::string& name) {
   if (const auto path = FindFile("pictures/" + name + ".png")) {
     const Vec2i size = Image::SizeOfPng(*path);
-    if (!atlas) atlas.emplace(kAtlasPageSize, TextureFormat::Color);
     // A picture of its own is read when first drawn, and given up while nothing draws it.
     auto sprite = atlas->Takes(size + 2) ? Pack(size, [&] { return Image::LoadPng(*path); })
                                          : Sprite::Create(std::make_shared<Texture>(
@@ -102,10 +99,11 @@ std::shared_ptr<Sprite> PictureLibrary::LoadSprite(const std::string& name) {
   if (const auto found = alone.find(name); found != alone.end()) {
     if (auto held = found->second.sprite.lock()) return held;
   }
+  if (!atlas) atlas.emplace(kAtlasPageSize, TextureFormat::Color);
   std::shared_ptr<Sprite> sprite = ReadSprite(name);
   if (!sprite) return nullptr; // a failure is not remembered
   // Room in the atlas is never taken back, so what it holds is kept; a picture of its own is not.
-  if (atlas && atlas->Holds(*sprite->texture)) {
+  if (atlas->Holds(*sprite->texture)) {
     sprites[name] = sprite;
   } else {
     alone[name] = {sprite};
@@ -149,7 +147,7 @@ std::shared_ptr<Font> PictureLibrary::LoadFont(const std::string& weight) {
     const auto path = FindFile("fonts/LeagueSpartan-" + weight + ".otf");
     if (!path) return nullptr;
     // The weights share one atlas of glyphs, which the text of a screen seldom fills.
-    if (!glyphs) glyphs = std::make_shared<Atlas>(kGlyphPageSize, TextureFormat::Distance);
+    if (!glyphs) glyphs = Font::NewGlyphAtlas();
     return std::make_shared<Font>(std::vector{*path, Resources::PathOf("fonts/wqy-microhei.ttc")}, glyphs);
   });
 }
