@@ -13,6 +13,7 @@
 #include "engine/render/render_queue.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/target_memory.h"
+#include "engine/scene/scenes.h"
 #include "engine/timing/time.h"
 
 namespace Engine::Graphics {
@@ -36,6 +37,7 @@ struct State {
   Statistics statistics;
   bool screenWatched = true;
   bool showAgain = true;
+  std::string scene; ///< Whose frame was drawn last
 
   // Reused from frame to frame, so that a steady frame allocates nothing.
   std::vector<PassDrawing> drawings;
@@ -128,8 +130,9 @@ bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
   return !state.damage.Empty();
 }
 
-/// Builds and draws the passes of the cameras that draw into `target`, or into the screen if it is null.
-bool DrawCameras(RenderTexture* target, std::optional<Color> clearColor, bool withOverlay) {
+/// Builds the passes of the cameras that draw into `target`, or into the screen if it is null, and returns
+/// how many of the state's drawings they took.
+size_t BuildCameras(RenderTexture* target, std::optional<Color> clearColor, bool withOverlay) {
   State& state = Shared();
   size_t used = 0;
   const auto next = [&state, &used]() -> PassDrawing& {
@@ -147,7 +150,22 @@ bool DrawCameras(RenderTexture* target, std::optional<Color> clearColor, bool wi
     if (!Log::Guarded([&] { BuildScene(*camera, into, clear, drawing); })) --used;
   }
   if (withOverlay) BuildOverlay(clearColor, next());
-  return DrawTarget(into, std::span(state.drawings).first(used));
+  return used;
+}
+
+/// Builds and draws the passes of the cameras that draw into `target`, or into the screen if it is null.
+bool DrawCameras(RenderTexture* target, std::optional<Color> clearColor, bool withOverlay) {
+  const size_t used = BuildCameras(target, clearColor, withOverlay);
+  return DrawTarget(target ? *target : Screen(), std::span(Shared().drawings).first(used));
+}
+
+/// Called once all that the frame draws is known, and before any of it is drawn into the screen.
+void GiveUpUnshown() {
+  // A picture goes some seconds after the last frame that drew it, or before the first frame of another scene
+  // when that doesn't draw it. By then the first frames of whatever took its place, which compile the
+  // driver's programs and read the new pictures, are done, and the heap that they used for the while goes
+  // back to the system with it: the heap would keep it.
+  if (Shared().library.GiveUpUnshown(Time::RealNow())) malloc_trim(0);
 }
 
 // The bars' camera draws at the picture's height and the window's shape, or not at all when there are no
@@ -194,10 +212,10 @@ void DrawFrame() {
   if (Api() == GraphicsApi::Null) return;
   State& state = Shared();
   state.statistics = {};
-  // A picture goes some seconds after the last frame that drew it. By then the first frames of whatever took
-  // its place, which compile the driver's programs and read the new pictures, are done, and the heap that
-  // they used for the while goes back to the system with it: the heap would keep it.
-  if (state.library.GiveUpUnshown(Time::RealNow())) malloc_trim(0);
+  if (state.scene != Scenes::ActiveName()) {
+    state.scene = Scenes::ActiveName();
+    state.library.SceneChanged();
+  }
   const auto cameras = Camera::InDrawingOrder();
   const Texture* bars = nullptr;
   bool barsChanged = false;
@@ -216,9 +234,11 @@ void DrawFrame() {
              return camera->targetTexture.get() == memory.Target();
            });
   });
-  if (!state.screenWatched) return;
+  if (!state.screenWatched) return GiveUpUnshown();
   // Black until something has drawn to the screen.
-  const bool changed = DrawCameras(nullptr, Color::Black(), true);
+  const size_t used = BuildCameras(nullptr, Color::Black(), true);
+  GiveUpUnshown();
+  const bool changed = DrawTarget(Screen(), std::span(state.drawings).first(used));
   const bool whole = std::exchange(state.showAgain, false) || barsChanged;
   if (whole || changed) {
     Device()->Present(Screen().DeviceId(), bars ? std::optional(bars->DeviceId()) : std::nullopt,

@@ -112,6 +112,9 @@ std::shared_ptr<Sprite> PictureLibrary::LoadSprite(const std::string& name) {
 }
 
 bool PictureLibrary::GiveUpUnshown(double now) {
+  // What the last screens of the scene that went showed would stay for seconds into the first frames of the
+  // new one, which need the memory most.
+  const bool judging = std::exchange(sceneChanged, false);
   bool freed = false;
   for (auto it = alone.begin(); it != alone.end();) {
     const std::shared_ptr<Sprite> sprite = it->second.sprite.lock();
@@ -122,7 +125,7 @@ bool PictureLibrary::GiveUpUnshown(double now) {
     Texture& texture = *sprite->texture;
     if (texture.TakeWanted()) {
       it->second.drawn = now;
-    } else if (now - it->second.drawn > kUnshownSeconds && texture.OnDevice()) {
+    } else if ((judging || now - it->second.drawn > kUnshownSeconds) && texture.OnDevice()) {
       texture.GiveUp();
       freed = true;
     }

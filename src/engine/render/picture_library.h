@@ -20,9 +20,12 @@ class PictureLibrary {
   std::shared_ptr<Texture> LoadTexture(const std::string& name);
   std::shared_ptr<Font> LoadFont(const std::string& weight);
 
-  /// Frees the device's copies of the pictures of their own that nothing has drawn for a while; they are read
-  /// again when drawn. `now` is in real seconds. Returns whether it freed any.
+  /// Frees the device's copies of the pictures of their own that nothing has drawn for a while, or that the
+  /// first frame of another scene doesn't draw; they are read again when drawn. Called once a frame, when all
+  /// that it draws is known, `now` in real seconds. Returns whether it freed any.
   bool GiveUpUnshown(double now);
+  /// The frame being made is the first of another scene.
+  void SceneChanged() { sceneChanged = true; }
   void Clear();
 
  private:
@@ -44,6 +47,7 @@ class PictureLibrary {
   std::shared_ptr<Atlas> glyphs; ///< Of every font
   Shelf<Sprite> sprites;         ///< In the atlas
   std::map<std::string, Alone> alone;
+  bool sceneChanged = false;
   Shelf<Texture> textures;
   Shelf<Font> fonts;
 };

@@ -67,10 +67,11 @@ void Activate(PendingScene& scene) {
   }
   World::Get().PlaceChildren(holder);
   DestroyNow(holder);
-  // What the scene that went held, its pictures above all, goes back to the system: the heap would keep it.
+  scene.description = {};
+  // What the scene that went held, its pictures above all, and the description of the new one go back to the
+  // system: the heap would keep them.
   if (scene.mode == LoadMode::Single) malloc_trim(0);
 
-  scene.description = {};
   scene.progress = 1;
   scene.isDone = true;
   Loaded()(scene.index);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/bundle.h"
 #include "engine/render/camera.h"
 #include "engine/render/damage.h"
 #include "engine/render/graphics.h"
@@ -9,6 +10,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
 #include "support/scene_test.h"
 
 namespace Engine {
@@ -292,6 +294,24 @@ TEST_F(Redraw, APictureOfItsOwnIsOnTheDeviceOnlyWhileSomethingDrawsIt) {
   Step();
   EXPECT_EQ(probe->made, made + 1);
   EXPECT_EQ(Graphics::Screenshot().pixels, drawn.pixels) << "read again as it was";
+}
+
+TEST_F(Redraw, APictureOfItsOwnGoesAtOnceWhenTheFirstFrameOfAnotherSceneDoesNotDrawIt) {
+  Bundle::Mount("elsewhere", {{{EntryKind::Scene, "Elsewhere"}, "{}"}});
+  const std::shared_ptr<Sprite> lasting = Sprite::Load("ui/backdrop"), left = Sprite::Load("ui/rays");
+  Graphics::AddPainter({}, 0, [&](Overlay& overlay) {
+    overlay.DrawSprite(*lasting, {{0, 0}, {300, 500}}, Color::White());
+    if (Scenes::ActiveName() != "Elsewhere") overlay.DrawSprite(*left, {{0, 0}, {100, 100}}, Color::White());
+  });
+  Step();
+  ASSERT_TRUE(lasting->texture->OnDevice() && left->texture->OnDevice());
+  const int made = probe->made;
+
+  Scenes::Load("Elsewhere");
+  Step(2);
+  EXPECT_FALSE(left->texture->OnDevice()) << "not kept for seconds into the new scene";
+  EXPECT_TRUE(lasting->texture->OnDevice());
+  EXPECT_EQ(probe->made, made) << "what the new scene draws is kept, not read again";
 }
 
 } // namespace
