@@ -161,10 +161,10 @@ bool DrawCameras(RenderTexture* target, std::optional<Color> clearColor, bool wi
 
 /// Called once all that the frame draws is known, and before any of it is drawn into the screen.
 void GiveUpUnshown() {
-  // A picture goes some seconds after the last frame that drew it, or before the first frame of another scene
-  // when that doesn't draw it. By then the first frames of whatever took its place, which compile the
-  // driver's programs and read the new pictures, are done, and the heap that they used for the while goes
-  // back to the system with it: the heap would keep it.
+  // A picture goes some seconds after the last frame that drew it, and the heap goes back to the system with
+  // it, which would keep it: by then the first frames of whatever took its place, which compile the driver's
+  // programs and read the new pictures, are done. What the first frame of another scene doesn't draw goes
+  // before that frame makes its samples.
   if (Shared().library.GiveUpUnshown(Time::RealNow())) malloc_trim(0);
 }
 
