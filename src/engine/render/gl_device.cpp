@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <cstddef>
 #include <cstring>
@@ -191,7 +192,12 @@ class GlDevice final : public RenderDevice {
   void Draw(const RenderPass& pass, const DrawList& list) override {
     GlTexture& target = textures.at(pass.target->DeviceId());
     const bool sampled = pass.isScene && target.isScene;
-    if (sampled && !target.sampledFramebuffer) MakeSamples(target);
+    vertexStream.Fill(std::as_bytes(std::span(list.vertices)));
+    indexStream.Fill(std::as_bytes(std::span(list.indices)));
+    if (sampled && !target.sampledFramebuffer) {
+      Rehearse(pass, list);
+      MakeSamples(target);
+    }
     const Rect whole[] = {{{}, target.size}};
     const std::span<const Rect> regions = pass.regions.empty() ? whole : pass.regions;
     glBindFramebuffer(GL_FRAMEBUFFER, sampled ? target.sampledFramebuffer : target.framebuffer);
@@ -206,17 +212,14 @@ class GlDevice final : public RenderDevice {
       }
     }
 
-    vertexStream.Fill(std::as_bytes(std::span(list.vertices)));
-    indexStream.Fill(std::as_bytes(std::span(list.indices)));
     for (size_t i = 0; i < list.batches.size(); ++i) {
-      const auto& [state, firstIndex] = list.batches[i];
+      const DrawState& state = list.batches[i].state;
       Apply(state, pass);
       for (const Rect& region : regions) {
         const std::optional<Rect> area = state.clip ? Overlap(*state.clip, region) : region;
         if (!area) continue;
         Scissor(*area, state.clip || regions.size() > 1 || region != whole[0]);
-        glDrawElements(GL_TRIANGLES, list.IndexCount(i), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+        DrawBatch(list, i);
       }
     }
     glDisable(GL_SCISSOR_TEST);
@@ -258,6 +261,30 @@ class GlDevice final : public RenderDevice {
   }
 
  private:
+  /// The driver builds its code for each way of drawing the first time it draws that way, and the memory that
+  /// takes would come on top of a scene target's samples, the largest buffers there are. So a scene about to
+  /// be drawn into new samples is first drawn into a few pixels, and that memory is handed back before they
+  /// are made. The streams already hold the list.
+  void Rehearse(const RenderPass& pass, const DrawList& list) {
+    constexpr int kPixels = 16;
+    GlTexture small{Vec2i(kPixels)};
+    MakeSamples(small);
+    glViewport(0, 0, kPixels, kPixels);
+    Switch(GL_DEPTH_TEST, true);
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+      Apply(list.batches[i].state, pass);
+      DrawBatch(list, i);
+    }
+    glFinish();
+    FreeSamples(small);
+    malloc_trim(0);
+  }
+
+  static void DrawBatch(const DrawList& list, size_t i) {
+    glDrawElements(GL_TRIANGLES, list.IndexCount(i), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(list.batches[i].firstIndex * sizeof(uint32_t)));
+  }
+
   void Apply(const DrawState& state, const RenderPass& pass) {
     programs.Use(state, pass);
     Switch(GL_BLEND, state.blend);
