@@ -18,5 +18,8 @@ target_link_libraries(imgui INTERFACE -limgui -lstb)
 
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE
-  PkgConfig::Platform box2d::box2d CURL::libcurl Freetype::Freetype imgui nlohmann_json::nlohmann_json
-  OpenSSL::Crypto spdlog::spdlog SQLiteCpp Threads::Threads)
+  PkgConfig::Platform box2d::box2d Freetype::Freetype imgui nlohmann_json::nlohmann_json
+  OpenSSL::Crypto spdlog::spdlog SQLiteCpp Threads::Threads ${CMAKE_DL_LIBS})
+# The network code loads libcurl on its first transfer, and so takes only its headers here.
+target_include_directories(engine_libraries INTERFACE
+  $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)

@@ -8,8 +8,32 @@
 
 namespace Engine::Net {
 
+/// The functions of libcurl that transfers call.
+struct Curl {
+  decltype(&curl_global_init) global_init;
+  decltype(&curl_easy_init) easy_init;
+  decltype(&curl_easy_setopt) easy_setopt;
+  decltype(&curl_easy_getinfo) easy_getinfo;
+  decltype(&curl_easy_strerror) easy_strerror;
+  decltype(&curl_easy_cleanup) easy_cleanup;
+  decltype(&curl_slist_append) slist_append;
+  decltype(&curl_slist_free_all) slist_free_all;
+  decltype(&curl_multi_init) multi_init;
+  decltype(&curl_multi_add_handle) multi_add_handle;
+  decltype(&curl_multi_perform) multi_perform;
+  decltype(&curl_multi_poll) multi_poll;
+  decltype(&curl_multi_info_read) multi_info_read;
+  decltype(&curl_multi_remove_handle) multi_remove_handle;
+  decltype(&curl_multi_cleanup) multi_cleanup;
+  decltype(&curl_url) url;
+  decltype(&curl_url_set) url_set;
+  decltype(&curl_url_get) url_get;
+  decltype(&curl_url_cleanup) url_cleanup;
+  decltype(&curl_free) free;
+};
+
 /// One blocking libcurl exchange, with certificates checked. Private to the network code; never run on the
-/// main thread.
+/// main thread. Without the library it does nothing and fails.
 class Transfer {
  public:
   Transfer(const std::string& url, double timeoutSeconds);
@@ -18,7 +42,7 @@ class Transfer {
 
   template <class T>
   void Set(CURLoption option, T value) {
-    curl_easy_setopt(handle, option, value);
+    if (handle) curl->easy_setopt(handle, option, value);
   }
   void SetList(CURLoption option, const std::vector<std::string>& lines);
 
@@ -31,10 +55,11 @@ class Transfer {
   bool IsLoopback() const { return loopback; }
 
  private:
-  CURL* handle;
+  const Curl* curl; // null when the library could not be loaded
+  CURL* handle = nullptr;
   std::vector<curl_slist*> lists;
   char detail[CURL_ERROR_SIZE] = "";
-  bool loopback;
+  bool loopback = false;
 };
 
 } // namespace Engine::Net
