@@ -17,15 +17,15 @@ struct Atlas::Page {
   stbrp_context packer;
 };
 
-Atlas::Atlas(int pageSize, TextureFormat format) : pageSize(pageSize), format(format) {}
+Atlas::Atlas(int firstPage, int laterPages, TextureFormat format)
+    : firstPage(firstPage), laterPages(laterPages), format(format) {}
 Atlas::~Atlas() = default;
 
 Atlas::Slot Atlas::Reserve(Vec2i size) {
   if (!Takes(size)) return {std::make_shared<Texture>(size, format, false), {}};
 
   for (size_t i = 0;; ++i) {
-    // What overflows the first page is seldom enough to fill another as large.
-    if (i == pages.size()) pages.push_back(std::make_unique<Page>(i == 0 ? pageSize : pageSize / 2, format));
+    if (i == pages.size()) pages.push_back(std::make_unique<Page>(i == 0 ? firstPage : laterPages, format));
     stbrp_rect rect{.w = stbrp_coord(size.x), .h = stbrp_coord(size.y)};
     if (stbrp_pack_rects(&pages[i]->packer, &rect, 1)) return {pages[i]->texture, {rect.x, rect.y}};
   }

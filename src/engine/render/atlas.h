@@ -17,20 +17,21 @@ class Atlas {
     Vec2i origin;
   };
 
-  Atlas(int pageSize, TextureFormat format);
+  /// The first page is `firstPage` pixels wide and high, and any after it `laterPages`.
+  Atlas(int firstPage, int laterPages, TextureFormat format);
   ~Atlas();
 
   /// What is longer than a quarter of a page gets a texture of its own.
   Slot Reserve(Vec2i size);
   /// Whether room for `size` would be on a page.
-  bool Takes(Vec2i size) const { return size.x <= pageSize / 4 && size.y <= pageSize / 4; }
+  bool Takes(Vec2i size) const { return size.x <= firstPage / 4 && size.y <= firstPage / 4; }
   /// Whether `texture` is one of the pages.
   bool Holds(const Texture& texture) const;
 
  private:
   struct Page;
 
-  int pageSize;
+  int firstPage, laterPages;
   TextureFormat format;
   std::vector<std::unique_ptr<Page>> pages;
 };

@@ -16,6 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr int kPixelsPerEm = 48;
+constexpr int kGlyphPage = 512;
 constexpr float kUnitsPerEm = kPixelsPerEm * 64; // FreeType counts in 64ths of a pixel
 constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 // Fallback faces come in a light weight only, and are thickened to match the first.
@@ -24,7 +25,9 @@ constexpr FT_Pos kFallbackEmboldening = 100;
 } // namespace
 
 std::shared_ptr<Atlas> Font::NewGlyphAtlas() {
-  return std::make_shared<Atlas>(1024, TextureFormat::Distance);
+  // The driver takes all of a page's memory as it makes it. The glyphs of a game in Latin letters fill less
+  // than one small page, and Chinese takes a few more of the same size.
+  return std::make_shared<Atlas>(kGlyphPage, kGlyphPage, TextureFormat::Distance);
 }
 
 struct Font::Faces {

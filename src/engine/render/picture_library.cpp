@@ -14,8 +14,9 @@ namespace Engine {
 namespace {
 
 // Large enough for every small picture of the interface at once. A larger picture takes a texture of its own,
-// which goes when nothing shows it any more.
-constexpr int kAtlasPageSize = 1024;
+// which goes when nothing shows it any more. What overflows the first page is seldom enough to fill another
+// as large.
+constexpr int kAtlasPageSize = 1024, kAtlasLaterPageSize = 512;
 constexpr int kPortraitPixels = 192;
 // Long enough that a screen shown again soon after finds its pictures, and a tab switched back and forth
 // doesn't read them again each time.
@@ -99,7 +100,7 @@ std::shared_ptr<Sprite> PictureLibrary::LoadSprite(const std::string& name) {
   if (const auto found = alone.find(name); found != alone.end()) {
     if (auto held = found->second.sprite.lock()) return held;
   }
-  if (!atlas) atlas.emplace(kAtlasPageSize, TextureFormat::Color);
+  if (!atlas) atlas.emplace(kAtlasPageSize, kAtlasLaterPageSize, TextureFormat::Color);
   std::shared_ptr<Sprite> sprite = ReadSprite(name);
   if (!sprite) return nullptr; // a failure is not remembered
   // Room in the atlas is never taken back, so what it holds is kept; a picture of its own is not.
