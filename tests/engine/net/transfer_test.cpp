@@ -25,27 +25,25 @@ class Transfers : public SceneTest {
                  request->Error().c_str());
     std::_Exit(0);
   }
+
+  /// Runs the request in a process of its own, so that no earlier test has loaded the library.
+  void ExpectReport(const std::string& report) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RequestNobody(), testing::ExitedWithCode(0), report);
+  }
 };
 
-TEST_F(Transfers, LibcurlIsLoadedByTheFirstTransferAndWithoutItTheTransferFails) {
-  // Each request runs in a process of its own, so that no earlier test has loaded the library.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(Transfers, LibcurlIsLoadedByTheFirstTransfer) {
+  ExpectReport("mapped before: no, after: yes; failed: .*127.0.0.1");
+}
+
+TEST_F(Transfers, WithoutLibcurlATransferFailsAndSaysWhy) {
   const std::string standIn = dataFolder.Path() + "/libcurl.so.4";
   ASSERT_TRUE(Files::Replace(standIn, "not a library"));
-  const struct {
-    const char* libraryPath;
-    std::string report;
-  } cases[] = {
-      {nullptr, "mapped before: no, after: yes; failed: .*127.0.0.1"},
-      {dataFolder.Path().c_str(),
-       "mapped before: no, after: no; failed: libcurl.so.4 could not be loaded: " + standIn + ": "},
-  };
-  for (const auto& [libraryPath, report] : cases) {
-    // Read by the loader of the new process.
-    if (libraryPath) setenv("LD_LIBRARY_PATH", libraryPath, 1);
-    EXPECT_EXIT(RequestNobody(), testing::ExitedWithCode(0), report);
-    unsetenv("LD_LIBRARY_PATH");
-  }
+  // Read by the loader of the new process.
+  setenv("LD_LIBRARY_PATH", dataFolder.Path().c_str(), 1);
+  ExpectReport("mapped before: no, after: no; failed: libcurl.so.4 could not be loaded: " + standIn + ": ");
+  unsetenv("LD_LIBRARY_PATH");
 }
 
 } // namespace
