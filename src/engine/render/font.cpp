@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -38,8 +39,19 @@ struct Font::Faces {
   }
   ~Faces() { FT_Done_FreeType(library); }
 
+  /// The face of `files[i]`, read now if need be. A fallback is read only once a character needs it: the
+  /// Chinese one takes memory that a game in Latin letters would never use.
+  FT_Face Open(size_t i) {
+    if (list[i]) return list[i];
+    if (FT_New_Face(library, files[i].c_str(), 0, &list[i]) || FT_Set_Pixel_Sizes(list[i], 0, kPixelsPerEm)) {
+      throw std::runtime_error("can't read the font " + files[i]);
+    }
+    return list[i];
+  }
+
   FT_Library library = nullptr; // owns the faces
-  std::vector<FT_Face> list;
+  std::vector<std::string> files;
+  std::vector<FT_Face> list; ///< Of the files, null until read
   float capHeight = 0;
 };
 
@@ -47,13 +59,11 @@ Font::Font(const std::vector<std::string>& files, std::shared_ptr<Atlas> glyphs)
     : faces(std::make_unique<Faces>()), atlas(glyphs ? std::move(glyphs) : NewGlyphAtlas()) {
   if (files.empty()) throw std::runtime_error("a font needs a file");
   for (const std::string& file : files) {
-    FT_Face face;
-    if (FT_New_Face(faces->library, file.c_str(), 0, &face) || FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm)) {
-      throw std::runtime_error("can't read the font " + file);
-    }
-    faces->list.push_back(face);
+    if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("can't read the font " + file);
   }
-  FT_Load_Char(faces->list[0], 'H', kLoadFlags);
+  faces->files = files;
+  faces->list.resize(files.size());
+  FT_Load_Char(faces->Open(0), 'H', kLoadFlags);
   faces->capHeight = faces->list[0]->glyph->metrics.horiBearingY / kUnitsPerEm;
 }
 
@@ -87,8 +97,10 @@ Font::Glyph& Font::Find(char32_t character) {
   Glyph& glyph = entry->second;
   if (!isNew) return glyph;
 
-  for (size_t i = 0; i < faces->list.size() && !glyph.index; ++i) {
-    glyph.index = FT_Get_Char_Index(faces->list[i], character);
+  // A control character, such as the end of a line, is in no face: not worth reading a fallback for.
+  const size_t searched = character < U' ' ? 1 : faces->list.size();
+  for (size_t i = 0; i < searched && !glyph.index; ++i) {
+    glyph.index = FT_Get_Char_Index(faces->Open(i), character);
     if (glyph.index) glyph.face = i;
   }
   const FT_Face face = faces->list[glyph.face];

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/graphics.h"
@@ -192,6 +193,18 @@ TEST_F(Undrawn, PicturesAndFontsStillHaveTheirMeasures) {
   EXPECT_GT(font.Advance('W'), 2 * font.Advance('i'));
   EXPECT_TRUE(font.Has(U'胜'));
   EXPECT_NEAR(font.Advance(U'胜'), 1, 0.01f);
+}
+
+TEST_F(Undrawn, TheChineseFaceIsReadOnlyOnceACharacterNeedsIt) {
+  const auto mapped = [] {
+    return Files::Read("/proc/self/maps")->find("wqy-microhei") != std::string::npos;
+  };
+  Font& font = *Font::Load("Bold");
+  font.Advance('\n');
+  font.PictureOf('A');
+  EXPECT_FALSE(mapped());
+  EXPECT_TRUE(font.Has(U'胜'));
+  EXPECT_TRUE(mapped());
 }
 
 TEST_F(Undrawn, TheWeightsOfTheTypefaceShareOnePageOfGlyphs) {
