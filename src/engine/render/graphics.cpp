@@ -37,6 +37,7 @@ struct State {
   Statistics statistics;
   bool screenWatched = true;
   bool showAgain = true;
+  bool sceneOnScreen = false; ///< Whether the last frame drew a scene into the screen
   std::string scene; ///< Whose frame was drawn last
 
   // Reused from frame to frame, so that a steady frame allocates nothing.
@@ -217,6 +218,11 @@ void DrawFrame() {
     state.library.SceneChanged();
   }
   const auto cameras = Camera::InDrawingOrder();
+  // What the cameras of a scene that has gone drew on the screen, a mission's in the menu after it, would keep
+  // its samples until another scene is drawn there; they go before the targets of this frame are drawn.
+  const bool sceneOnScreen = std::ranges::any_of(
+      cameras, [](const Camera* camera) { return !camera->targetTexture && !camera->fillsBars; });
+  if (std::exchange(state.sceneOnScreen, sceneOnScreen) && !sceneOnScreen) Forget(Screen());
   const Texture* bars = nullptr;
   bool barsChanged = false;
   for (size_t i = 0; i < cameras.size(); ++i) {

@@ -262,6 +262,22 @@ TEST_F(Redraw, ACameraSwitchedOffPartsWithItsSamplesAndDrawsAllOfItsTargetWhenSw
   EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels);
 }
 
+TEST_F(Redraw, TheScreenPartsWithItsSamplesOnceNoCameraDrawsOnIt) {
+  SceneObject& camera = Load("{at: [0, 0, -20], Camera: {backgroundColor: '#336'}}");
+  AddBall("#f00", "at: [0, 0], scale: 3");
+  Step();
+  const int releases = probe->releases;
+  Step();
+  EXPECT_EQ(probe->releases, releases) << "not while a camera draws";
+
+  Destroy(camera); // at the end of the frame
+  Step();
+  Step();
+  EXPECT_EQ(probe->releases, releases + 1);
+  Step();
+  EXPECT_EQ(probe->releases, releases + 1) << "once";
+}
+
 TEST_F(Redraw, APictureOfItsOwnIsOnTheDeviceOnlyWhileSomethingDrawsIt) {
   const std::shared_ptr<Sprite> backdrop = Sprite::Load("ui/backdrop");
   const Texture& texture = *backdrop->texture;
