@@ -38,7 +38,8 @@ struct State {
   bool screenWatched = true;
   bool showAgain = true;
   bool sceneOnScreen = false; ///< Whether the last frame drew a scene into the screen
-  std::string scene; ///< Whose frame was drawn last
+  bool screenCovered = false; ///< In the frame about to be drawn
+  std::string scene;          ///< Whose frame was drawn last
 
   // Reused from frame to frame, so that a steady frame allocates nothing.
   std::vector<PassDrawing> drawings;
@@ -133,7 +134,8 @@ bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
 
 /// Builds the passes of the cameras that draw into `target`, or into the screen if it is null, and returns
 /// how many of the state's drawings they took.
-size_t BuildCameras(RenderTexture* target, std::optional<Color> clearColor, bool withOverlay) {
+size_t BuildCameras(RenderTexture* target, std::optional<Color> clearColor, bool withOverlay,
+                    bool withCameras = true) {
   State& state = Shared();
   size_t used = 0;
   const auto next = [&state, &used]() -> PassDrawing& {
@@ -144,7 +146,7 @@ size_t BuildCameras(RenderTexture* target, std::optional<Color> clearColor, bool
   };
   Texture& into = target ? *target : Screen();
   for (const Camera* camera : Camera::InDrawingOrder()) {
-    if (camera->targetTexture.get() != target || (!target && camera->fillsBars)) continue;
+    if (!withCameras || camera->targetTexture.get() != target || (!target && camera->fillsBars)) continue;
     std::optional<Color> clear = std::exchange(clearColor, std::nullopt);
     if (camera->clearFlags == CameraClearFlags::SolidColor) clear = camera->backgroundColor;
     PassDrawing& drawing = next();
@@ -200,6 +202,7 @@ void SetScreenSize(Vec2i size) { Shared().screenSize = glm::max(size, 1); }
 void SetWindowSize(Vec2i size) { Shared().windowSize = size; }
 Fog& SceneFog() { return Shared().fog; }
 void SetScreenWatched(bool watched) { Shared().screenWatched = watched; }
+void CoverScreen() { Shared().screenCovered = true; }
 const Statistics& LastFrame() { return Shared().statistics; }
 Image Screenshot() { return Screen().ReadPixels(); }
 
@@ -218,10 +221,12 @@ void DrawFrame() {
     state.library.SceneChanged();
   }
   const auto cameras = Camera::InDrawingOrder();
-  // What the cameras of a scene that has gone drew on the screen, a mission's in the menu after it, would keep
-  // its samples until another scene is drawn there; they go before the targets of this frame are drawn.
-  const bool sceneOnScreen = std::ranges::any_of(
-      cameras, [](const Camera* camera) { return !camera->targetTexture && !camera->fillsBars; });
+  // The screen's samples go before the targets of this frame are drawn when no camera draws on it, such as in
+  // the menu after a mission, or when something hides all of it, such as the curtain over a scene that ends.
+  const bool covered = std::exchange(state.screenCovered, false);
+  const bool sceneOnScreen = !covered && std::ranges::any_of(cameras, [](const Camera* camera) {
+    return !camera->targetTexture && !camera->fillsBars;
+  });
   if (std::exchange(state.sceneOnScreen, sceneOnScreen) && !sceneOnScreen) Forget(Screen());
   const Texture* bars = nullptr;
   bool barsChanged = false;
@@ -242,7 +247,7 @@ void DrawFrame() {
   });
   if (!state.screenWatched) return GiveUpUnshown();
   // Black until something has drawn to the screen.
-  const size_t used = BuildCameras(nullptr, Color::Black(), true);
+  const size_t used = BuildCameras(nullptr, Color::Black(), true, !covered);
   GiveUpUnshown();
   const bool changed = DrawTarget(Screen(), std::span(state.drawings).first(used));
   const bool whole = std::exchange(state.showAgain, false) || barsChanged;

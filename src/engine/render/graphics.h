@@ -49,6 +49,9 @@ void Refresh();
 void Forget(RenderTexture& target);
 /// While nobody watches, a frame draws only the cameras that render into textures.
 void SetScreenWatched(bool watched);
+/// What is painted over the scenes hides all of the screen in the frame about to be drawn, so that the
+/// cameras that draw on it are left out, and the screen's samples go. Called again for each such frame.
+void CoverScreen();
 const Statistics& LastFrame();
 /// The last drawn frame; `Screenshot().SavePng(path)` keeps it.
 Image Screenshot();

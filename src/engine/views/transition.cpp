@@ -1,5 +1,7 @@
 #include "engine/views/transition.h"
 
+#include "engine/render/graphics.h"
+
 namespace Engine {
 
 void Transition::Enter(bool instantly) {
@@ -21,6 +23,8 @@ void Transition::OnFrame() {
   } else if (presence < 1) {
     MoveTo(presence + Time::RealDelta() / showSeconds);
   }
+  // Whole from half way in; see `Affect`.
+  if (coversScreen && !leaving && presence >= 0.5f && Object().IsActive()) Graphics::CoverScreen();
 }
 
 void Transition::MoveTo(float value) {

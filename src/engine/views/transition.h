@@ -30,7 +30,10 @@ class Transition : public CanvasElement {
 
   float showSeconds = 0.22f;
   float hideSeconds = 0.12f;
-  AUTHORED(Transition, showSeconds, hideSeconds)
+  /// Hides all of the screen once whole, so that the scenes under it need not be drawn while it comes in and
+  /// stays. They are drawn again as soon as it begins to go.
+  bool coversScreen = false;
+  AUTHORED(Transition, showSeconds, hideSeconds, coversScreen)
 
   float presence = 1;
   bool leaving = false;

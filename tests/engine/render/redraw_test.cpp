@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
+#include "engine/views/ui_view.h"
 #include "support/scene_test.h"
 
 namespace Engine {
@@ -276,6 +277,28 @@ TEST_F(Redraw, TheScreenPartsWithItsSamplesOnceNoCameraDrawsOnIt) {
   EXPECT_EQ(probe->releases, releases + 1);
   Step();
   EXPECT_EQ(probe->releases, releases + 1) << "once";
+}
+
+TEST_F(Redraw, AViewThatCoversTheScreenLeavesTheScenesUnderItUndrawnUntilItGoes) {
+  Load("{at: [0, 0, -20], Camera: {backgroundColor: '#336'}}");
+  AddBall("#f00", "at: [0, 0], scale: 3");
+  auto& view =
+      *Load(
+           "{Canvas: {}, active: false, UIView: {coversScreen: true, showSeconds: 0.2, hideSeconds: 0.2},"
+           " children: [{Image: {color: '#0f0'}}]}")
+           .GetComponent<UIView>();
+  Step();
+  const int releases = probe->releases;
+
+  view.Show();
+  Step();
+  EXPECT_EQ(probe->releases, releases) << "coming in, it lets the scene through";
+  for (int frame = 0; frame < 30; ++frame) Step();
+  EXPECT_EQ(StepAndMeasure(), 0);
+  EXPECT_EQ(probe->releases, releases + 1);
+
+  view.Hide();
+  EXPECT_EQ(StepAndMeasure(), 1) << "going, it shows all of the scene again";
 }
 
 TEST_F(Redraw, APictureOfItsOwnIsOnTheDeviceOnlyWhileSomethingDrawsIt) {
