@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/base/files.h"
+#include "engine/base/value.h"
 #include "engine/timing/time.h"
 #include "support/loopback_server.h"
 #include "title/local_title.h"
@@ -25,6 +26,8 @@ class HostedTitle {
     Huge,           ///< the title's reply, padded to `hugeBytes`
     Late,           ///< the title's reply, after `lateSeconds`
     CutAfterSaving, ///< the connection ends once the title has acted on the call
+    EmptyUserData,  ///< a login's reply, with none of the player's user data
+    NewlyCreated,   ///< a login's reply that calls the account new, with none of its user data
   };
 
   explicit HostedTitle(const std::string& databasePath,
@@ -35,6 +38,21 @@ class HostedTitle {
   }
 
   std::string Url() const { return running->Url(); }
+
+  /// A login's envelope without the player's user data.
+  static std::string WithoutUserData(const std::string& envelope) {
+    Engine::Value reply = Engine::ParseJson(envelope).value();
+    Engine::Value* data = reply.Find("data");
+    if (Engine::Value* info = data ? data->Find("InfoResultPayload") : nullptr)
+      info->Set("UserData", Engine::Value::Map());
+    return Engine::ToJson(reply);
+  }
+  /// A login's envelope that calls the account new, as a title that has lost it would.
+  static std::string AsNewlyCreated(const std::string& envelope) {
+    Engine::Value reply = Engine::ParseJson(WithoutUserData(envelope)).value();
+    if (Engine::Value* data = reply.Find("data")) data->Set("NewlyCreated", true);
+    return Engine::ToJson(reply);
+  }
 
   /// The next `times` calls of that name get `spoilt` in place of `fault`.
   void Spoil(const std::string& call, Fault spoilt, int times = 1) {
@@ -90,12 +108,17 @@ class HostedTitle {
       case Fault::Huge:
       case Fault::CutAfterSaving:
         break;
+      case Fault::EmptyUserData:
+      case Fault::NewlyCreated:
+        break;
     }
     const Title::Reply reply = title.Answer({call, request.body, request.get_header_value("X-Authorization"),
                                              double(Engine::Time::UnixMicroseconds()) / 1e6});
     if (now == Fault::CutAfterSaving) return HangUp(response);
     response.status = reply.status;
     std::string body = reply.body;
+    if (now == Fault::EmptyUserData) body = WithoutUserData(body);
+    if (now == Fault::NewlyCreated) body = AsNewlyCreated(body);
     // A member that no reader knows, so that the reply stays valid however large it grows.
     if (now == Fault::Huge && body.ends_with('}')) {
       body.pop_back();

@@ -15,6 +15,7 @@ class HostedTransport : public ITitleTransport {
   explicit HostedTransport(std::string url, double timeoutSeconds = 15);
 
   void Exchange(TitleCall call, Owner owner, Read read, Done done) override;
+  std::string Address() const override { return url; }
 
  private:
   std::string url;

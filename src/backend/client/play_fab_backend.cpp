@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "backend/client/account_history.h"
 #include "backend/client/backend_extensions.h"
 #include "backend/client/force_update_data.h"
 #include "backend/client/play_fab_client_api.h"
@@ -34,7 +35,9 @@ auto* FindBy(Items& items, Field field, const std::string& id) {
 
 PlayFabBackend::PlayFabBackend(const PlayFabEnvironment& env, IEventManager& eventManager,
                                std::shared_ptr<ITitleTransport> transport)
-    : _eventManager(eventManager), _api(std::make_unique<PlayFabClientApi>(std::move(transport))) {
+    : _eventManager(eventManager),
+      _titleAddress(transport->Address()),
+      _api(std::make_unique<PlayFabClientApi>(std::move(transport))) {
   Initialize(env);
 }
 
@@ -76,6 +79,8 @@ void PlayFabBackend::OnLoggedIn(const LoginResult& login) {
 
   const auto saveSystem = std::make_shared<SaveSystemBackend>(kSaveIntervalSeconds, true);
   RegisterService<ISaveSystem>(saveSystem);
+  if (const auto save = UserData.find("SaveData"); save != UserData.end() && !save->second.Value.empty())
+    RememberSave();
   Wallet::TakePayments(*this, true);
   GetPlayerTags(UserId);
   _eventManager.Send(OnAuthentication{true});
@@ -83,6 +88,14 @@ void PlayFabBackend::OnLoggedIn(const LoginResult& login) {
   if (!login.NewlyCreated && !saveSystem->IsNewSave) _userInventoryReady = true;
   DataLoaded();
 }
+
+std::optional<PlayFabError> PlayFabBackend::CheckLogin(const LoginResult& login) const {
+  const std::optional<std::string> contradiction = AccountHistory::FindContradiction(login, TitleName());
+  if (!contradiction) return std::nullopt;
+  return PlayFabError{502, "BadGateway", *contradiction, {}};
+}
+
+void PlayFabBackend::RememberSave() const { AccountHistory::RememberSave(TitleName(), UserId); }
 
 void PlayFabBackend::StoreReadOnlyData(const UserDataMap& records) {
   UserReadOnlyData = records;

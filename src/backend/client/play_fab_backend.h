@@ -46,6 +46,10 @@ class PlayFabBackend : public Entity {
   /// After the login, asks again for what the data-loaded gate still waits for: the catalogue, or the
   /// inventory with the user data.
   void RequestMissingData();
+  /// An error in place of a login reply that leaves out the save of an account that has played.
+  std::optional<PlayFabError> CheckLogin(const LoginResult& login) const;
+  /// The title holds a save of the player's account, so a later login without it is a failed one.
+  void RememberSave() const;
 
   // Plain calls
 
@@ -192,9 +196,11 @@ class PlayFabBackend : public Entity {
   /// Mirrors a mission's payment into the armory's wallet, which the title records beside the coins.
   void PayIntoWallet(int amount);
   std::string TagNamespace() const { return "title." + _environment.TitleId; }
+  std::string TitleName() const { return _environment.TitleId + " " + _titleAddress; }
 
   IEventManager& _eventManager;
   PlayFabEnvironment _environment;
+  std::string _titleAddress;
   std::unique_ptr<PlayFabClientApi> _api;
   std::unique_ptr<IPlayFabPlatform> _platform;
   bool _logging = true;

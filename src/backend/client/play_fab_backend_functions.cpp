@@ -1,5 +1,6 @@
 // The client's side of the server functions: what each sends, and how its reply is mirrored into the caches.
 
+#include "backend/client/account_history.h"
 #include "backend/client/backend_extensions.h"
 
 #include <algorithm>
@@ -188,6 +189,8 @@ void PlayFabBackend::SendLevelComplete(const BackendLevelData& backendLevelData,
 void PlayFabBackend::ClearPlayerData() {
   if (auto* cloudSave = dynamic_cast<SaveSystemBackend*>(TryGetService<ISaveSystem>()))
     cloudSave->disableSync = true;
+  // Before the call, since its reply may be lost after the title has reset the account.
+  AccountHistory::Forget(TitleName());
   RunFunction<Value>("ResetPlayerData", nullptr, {}, [this](const auto& reply) {
     LogVariable("Clear player data", reply.Success);
     Log("Please restart the game to reset local data");

@@ -18,6 +18,9 @@ void PlayFabPlatform::Login(const char* call, const char* idMember, const std::s
                         {"CreateAccount", true},
                         {"InfoRequestParameters", Json::Encode(CombinedInfoRequestParams)}},
                        [this, callback](auto result, auto error) {
+                         // One that contradicts what is known of the account fails like an unreadable one.
+                         if (result) error = _backend.CheckLogin(*result);
+                         if (error) result.reset();
                          HandleResponse(std::move(result), std::move(error), callback);
                        });
 }

@@ -29,6 +29,8 @@ class ITitleTransport {
   /// envelope, and then `done` once, on the main thread in a later frame. When the title can't be reached the
   /// envelope is `Unreachable`'s.
   virtual void Exchange(TitleCall call, Owner owner, Read read, Done done) = 0;
+  /// Tells titles apart. Empty for the local one.
+  virtual std::string Address() const { return {}; }
 
   /// The same, with the envelope handed to `answer` on the main thread.
   void Send(TitleCall call, Owner owner, Answer answer);

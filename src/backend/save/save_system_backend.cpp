@@ -66,6 +66,7 @@ void SaveSystemBackend::SaveData(SavedCallback, bool forced) {
 void SaveSystemBackend::OnUploaded(bool success) {
   if (success) {
     _lastSave = Time::RealNow();
+    _backend.RememberSave();
     _changed = std::exchange(_saveCache, {});
     _unreadableRecord.clear();
   }
