@@ -111,7 +111,8 @@ CameraController::Clearance CameraController::FindClearance() const {
   for (int back = 0; back <= kPullBackSteps; ++back) {
     const float farther = 1 + kPullBackStep * float(back);
     for (int step = 0; step <= 2 * kLiftSteps; ++step) {
-      const float lift = kLiftStep * float((step + 1) / 2) * (step % 2 ? 1.f : -1.f);
+      const int steps = (step + 1) / 2; // 0, 1, 1, 2, 2, ...: up, then as far down
+      const float lift = kLiftStep * float(steps) * (step % 2 ? 1.f : -1.f);
       if (Fits(footprint, controls, band, DollyAt(depth * farther, lift))) return {farther, lift};
     }
   }

@@ -1,5 +1,7 @@
 #include "gameplay/camera/stage_footprint.h"
 
+#include <algorithm>
+
 #include "engine/render/renderer.h"
 #include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
@@ -18,7 +20,8 @@ bool Overlap(const std::array<Vec2, 3>& corners, const Rect& area) {
   const std::array<Vec2, 4> rectangle{area.min, Vec2(area.max.x, area.min.y), area.max,
                                       Vec2(area.min.x, area.max.y)};
   for (int edge = 0; edge < 3; ++edge) {
-    const Vec2 from = corners[edge], along = corners[(edge + 1) % 3] - from;
+    const Vec2& from = corners[edge];
+    const Vec2 along = corners[(edge + 1) % 3] - from;
     const Vec2 normal(-along.y, along.x);
     const float inner = glm::dot(corners[(edge + 2) % 3] - from, normal);
     if (inner == 0) continue; // a triangle of no area, which its box has judged
