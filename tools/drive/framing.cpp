@@ -7,6 +7,8 @@
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/camera/clear_of_stage.h"
+#include "gameplay/camera/stage_footprint.h"
 #include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 
@@ -71,6 +73,18 @@ int Offscreen() {
     if (box && !Inside(clear, *box)) ++count;
   }
   return count;
+}
+
+int Covered() {
+  const FWGame* stage = FWGame::current().Get();
+  const Camera* camera = Camera::Main();
+  if (!stage || !camera) return 0;
+  const StageFootprint footprint(*stage, *camera);
+  const StageFootprint::Eye eye = StageFootprint::Eye::Of(*camera);
+  return int(std::ranges::count_if(ClearOfStage::All(), [&](const ClearOfStage* control) {
+    const SceneObject* place = control->Object().Parent();
+    return place && place->IsActive() && footprint.Under(eye, control->Area(), control->charactersOnly);
+  }));
 }
 
 float HeroHeight() {

@@ -81,6 +81,7 @@ constexpr Key kKeys[] = {
     {"errors", []() -> Value { return Log::ErrorCount() - RunState<ErrorsBefore>().count; }},
     {"hash", []() -> Value { return fmt::format("{:016x}", Physics::PoseHash()); }},
     {"offscreen", []() -> Value { return Offscreen(); }},
+    {"covered", []() -> Value { return Covered(); }},
     {"heroHeight", []() -> Value { return HeroHeight(); }},
 };
 

@@ -1,9 +1,12 @@
 #include "gameplay/camera/camera_controller.h"
 
 #include "core/events/event_manager.h"
+#include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
+#include "gameplay/camera/clear_of_stage.h"
+#include "gameplay/camera/turn_towards.h"
 #include "gameplay/levels/fw_game.h"
 
 namespace Ferrowin {
@@ -18,6 +21,14 @@ constexpr float kZoomDistance = 75;
 // it sees as much across, and so sees more above and below.
 constexpr float kLayoutAspect = 3.f / 5;
 const Vec2i kIconSize{256, 256};
+// The framing that keeps the controls clear is looked for in these steps, raising the stage before pulling
+// back.
+constexpr float kLiftStep = 0.5f;
+constexpr int kLiftSteps = 8; // either way
+constexpr float kPullBackStep = 0.025f;
+constexpr int kPullBackSteps = 20;
+// Of the screen's height, kept between a control and the stage, since the dolly stops short of its mark.
+constexpr float kControlMargin = 0.01f;
 
 // How far the camera sees across, to either side, one unit ahead.
 float HalfWidthAtOne(const Camera& camera) {
@@ -29,6 +40,23 @@ float HalfWidthAtOne(const Camera& camera) {
 
 std::shared_ptr<Sprite> Photograph(const Camera& camera) {
   return Sprite::Create(std::make_shared<Texture>(camera.targetTexture->ReadPixels({}, kIconSize)));
+}
+
+/// The band of the screen between the controls along its top and those across the middle of its bottom, such
+/// as the hint, in which every part of a stage stands whole.
+Rect StageBand(const std::vector<ClearOfStage*>& controls) {
+  const Vec2 screen = Graphics::ScreenSize();
+  Rect band{{0, 0}, screen};
+  for (const ClearOfStage* control : controls) {
+    if (control->charactersOnly) continue;
+    const Rect area = control->Area();
+    if (area.Center().y > screen.y / 2) {
+      band.max.y = std::min(band.max.y, area.min.y);
+    } else if (area.min.x < screen.x / 2 && area.max.x > screen.x / 2) {
+      band.min.y = std::max(band.min.y, area.max.y);
+    }
+  }
+  return band;
 }
 
 } // namespace
@@ -48,10 +76,60 @@ void CameraController::OnFrame() {
   // A later stage starts while the dolly is still on its way back from the zoom. Held there, it would crop
   // the enemies.
   if (ending || (started && framed) || !FWGame::current()) return;
-  const float depth = _dolly->LocalPosition().z, target = TargetDepth();
-  const float side = Lerp(_offsetX, _offsetX * 2.5f, InverseLerp(-20, kFarthest, depth));
-  _dolly->SetLocalPosition({side, 0, Lerp(depth, target, Time::Delta() * kTrackingRate)});
-  framed = std::abs(depth - target) < 0.05f;
+  if (clearedStage != FWGame::current() || clearedScreen != Graphics::ScreenSize() ||
+      clearedSide != _offsetX) {
+    if (!clearedStage) firstStage = FWGame::current();
+    clearance = FindClearance();
+    clearedStage = FWGame::current();
+    clearedScreen = Graphics::ScreenSize();
+    clearedSide = _offsetX;
+    // A mission's first stage waits behind its main screen: it shows there as it will be played.
+    if (firstStage == clearedStage && !clearedStage->Running)
+      _dolly->SetLocalPosition(DollyAt(TargetDepth() * clearance.farther, clearance.lift));
+  }
+  const float target = TargetDepth() * clearance.farther;
+  const Vec3 at = _dolly->LocalPosition();
+  const float rate = Time::Delta() * kTrackingRate;
+  const float side = Lerp(_offsetX, _offsetX * 2.5f, InverseLerp(-20, kFarthest, at.z));
+  _dolly->SetLocalPosition({side, Lerp(at.y, -clearance.lift, rate), Lerp(at.z, target, rate)});
+  framed = std::abs(at.z - target) < 0.05f && std::abs(at.y + clearance.lift) < 0.05f;
+}
+
+Vec3 CameraController::DollyAt(float depth, float lift) const {
+  return {Lerp(_offsetX, _offsetX * 2.5f, InverseLerp(-20, kFarthest, depth)), -lift, depth};
+}
+
+// The least change that frames the stage clear of every control, shown or not, and whole in the band between
+// them: the stage raised or lowered a little, and only then pulled back. Each is judged with the stage as it
+// begins, from where the camera would stand and turn.
+CameraController::Clearance CameraController::FindClearance() const {
+  const std::vector<ClearOfStage*> controls = ClearOfStage::All();
+  if (controls.empty()) return {};
+  const StageFootprint footprint(*FWGame::current(), *mainCam);
+  const Rect band = StageBand(controls);
+  const float depth = TargetDepth();
+  for (int back = 0; back <= kPullBackSteps; ++back) {
+    const float farther = 1 + kPullBackStep * float(back);
+    for (int step = 0; step <= 2 * kLiftSteps; ++step) {
+      const int steps = (step + 1) / 2; // 0, 1, 1, 2, 2, ...: up, then as far down
+      const float lift = kLiftStep * float(steps) * (step % 2 ? 1.f : -1.f);
+      if (Fits(footprint, controls, band, DollyAt(depth * farther, lift))) return {farther, lift};
+    }
+  }
+  return {};
+}
+
+bool CameraController::Fits(const StageFootprint& footprint, const std::vector<ClearOfStage*>& controls,
+                            const Rect& band, Vec3 dolly) const {
+  StageFootprint::Eye eye = StageFootprint::Eye::Of(*mainCam);
+  eye.position = Object().ToWorld(dolly) + (mainCam->Object().Position() - _dolly->Position());
+  if (const TurnTowards* turn = mainCam->GetComponent<TurnTowards>())
+    eye.rotation = turn->Facing(eye.position);
+  const float margin = kControlMargin * eye.pixels.y;
+  return footprint.Within(eye, band) && std::ranges::none_of(controls, [&](const ClearOfStage* control) {
+           const Rect area = control->Area();
+           return footprint.Under(eye, {area.min - margin, area.max + margin}, control->charactersOnly);
+         });
 }
 
 float CameraController::TargetDepth() const {

@@ -3,8 +3,12 @@
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "gameplay/camera/stage_footprint.h"
 
 namespace Ferrowin {
+
+class ClearOfStage;
+class FWGame;
 
 /// The camera rig. The stage places its root over the action, and its dolly pulls back until every character
 /// is in view. It also carries the sky and the scenery.
@@ -27,11 +31,21 @@ class CameraController : public Component {
   Vec3 previousCameraPosition;
 
  private:
+  /// How the framing of a stage differs from the one that fits its characters, to keep the controls clear.
+  struct Clearance {
+    float farther = 1; // times the depth
+    float lift = 0;    // how far the stage shows higher, in units
+  };
+
   void OnStart() override;
   void OnDisable() override;
   void OnFrame() override;
 
   float TargetDepth() const;
+  Vec3 DollyAt(float depth, float lift) const;
+  Clearance FindClearance() const;
+  bool Fits(const StageFootprint& footprint, const std::vector<ClearOfStage*>& controls, const Rect& band,
+            Vec3 dolly) const;
   void ZoomIn();
   void ZoomOut();
   Routine ReadIcon(IconCallback callback);
@@ -48,6 +62,11 @@ class CameraController : public Component {
   bool ending = false;
   bool started = false; // a later stage has begun, and keeps the framing that it begins with
   bool framed = false;  // the dolly has arrived
+  Clearance clearance;  // for this stage, screen and side
+  Ref<FWGame> clearedStage;
+  Ref<FWGame> firstStage; // of the mission
+  Vec2i clearedScreen;
+  float clearedSide = 0;
   float _offsetX = 0;
   Tween _cameraZoomIn;
 };

@@ -1,6 +1,8 @@
 #include "../stage_test.h"
+#include "drive/framing.h"
 #include "engine/render/graphics.h"
 #include "gameplay/camera/camera_controller.h"
+#include "gameplay/camera/clear_of_stage.h"
 #include "gameplay/levels/level_manager.h"
 
 namespace Ferrowin {
@@ -20,7 +22,7 @@ void ExpectAllInView(FWGame& stage) {
 
 TEST_F(CameraTest, TheWidestStageIsInViewAndAnEndedCameraStaysPut) {
   Start(
-      R"({from: terrain/grass, outline: [[-9, 0], [9, 0], [9, -9], [-9, -9]]}, {from: hero, at: [-8, 0]}, {from: enemy/guard, at: [8, 0]})");
+      R"({from: terrain/grass, outline: [[-9, 0], [9, 0], [9, -2], [-9, -2]]}, {from: hero, at: [-8, 0]}, {from: enemy/guard, at: [8, 0]})");
   // A screen narrower than 3:5 is pulled back until it sees as much across as one of that shape.
   const float upright = -2 - std::pow(14, 1.1f) / std::tan(Radians(25));
   const std::pair<Vec2i, float> depths[] = {{{480, 640}, upright},
@@ -39,6 +41,27 @@ TEST_F(CameraTest, TheWidestStageIsInViewAndAnEndedCameraStaysPut) {
   Stage().hero->focuspoint.x = -20;
   driver.RunFor(1);
   EXPECT_EQ(Camera::Main()->Object().Position(), position);
+}
+
+TEST_F(CameraTest, KeepsTheControlsClearOfTheStageWhetherOrNotTheWeaponButtonShows) {
+  Graphics::SetScreenSize({576, 1024});
+  // Framed by its characters alone, the pillar below the hero would stand under the weapon button.
+  Drive::Play(driver, 1, 0, 0);
+  Drive::Begin(driver);
+  driver.RunFor(2);
+  EXPECT_EQ(Drive::Covered(), 0);
+  EXPECT_EQ(Drive::Offscreen(), 0);
+
+  const Vec3 position = Camera::Main()->Object().Position();
+  const auto controls = ClearOfStage::All();
+  const auto button =
+      std::ranges::find(controls, "SwitchWeapon", [](auto* control) { return control->Object().name; });
+  ASSERT_NE(button, controls.end());
+  ASSERT_FALSE((*button)->Object().IsActive()) << "one weapon is owned";
+  (*button)->Object().SetActive(true);
+  driver.RunFor(1);
+  EXPECT_EQ(Camera::Main()->Object().Position(), position);
+  EXPECT_EQ(Drive::Covered(), 0);
 }
 
 TEST_F(CameraTest, ALaterStageIsFramedInFullAfterTheZoomThatClearedTheOneBefore) {

@@ -32,15 +32,20 @@ TEST_P(WholeCampaign, ANewAccountPlaysToNinetyStars) {
 
 class StageWalk : public GameTest {
  protected:
-  /// Calls `check` with each stage of the episode freshly begun.
-  void ForEachStage(int episode, const std::function<void(Drive::StageAddress)>& check) {
+  /// Calls `check` with each stage of the episode freshly begun, and `waiting` with each mission's first
+  /// stage as it waits behind the main screen.
+  void ForEachStage(
+      int episode, const std::function<void(Drive::StageAddress)>& check,
+      const std::function<void()>& waiting = [] {}) {
     Do("begin");
     for (int mission = 0; mission < kMissions; ++mission) {
       for (int stage = 0;
            stage < LevelManager::instance()->episodes.at(episode)->GetStagesCountInMission(mission);
            ++stage) {
-        Do(fmt::format("play {} {} {}; begin", episode, mission, stage));
+        Do(fmt::format("play {} {} {}", episode, mission, stage));
         SCOPED_TRACE(FWGame::current()->Object().name);
+        if (stage == 0) waiting();
+        Do("begin");
         check({episode, mission, stage});
       }
     }
@@ -55,20 +60,32 @@ class EveryStage : public StageWalk, public testing::WithParamInterface<int> {
 };
 INSTANTIATE_TEST_SUITE_P(Episode, EveryStage, testing::Range(0, kEpisodes));
 
-// The shapes of a tablet, of most phones, of a tall phone, and of a window on its side.
+// The shapes of tablets, of phones old, most and tall, and of windows on their side.
 class EveryStageOnEveryShape : public StageWalk,
                                public testing::WithParamInterface<std::tuple<int, Vec2i>> {};
 INSTANTIATE_TEST_SUITE_P(EpisodeAndShape, EveryStageOnEveryShape,
                          testing::Combine(testing::Range(0, kEpisodes),
-                                          testing::Values(Vec2i(480, 640), Vec2i(576, 1024), Vec2i(720, 1600),
-                                                          Vec2i(1024, 576))));
+                                          testing::Values(Vec2i(480, 640), Vec2i(320, 480), Vec2i(640, 960),
+                                                          Vec2i(576, 1024), Vec2i(720, 1600),
+                                                          Vec2i(480, 1120), Vec2i(1024, 576),
+                                                          Vec2i(1024, 768))));
 
-TEST_P(EveryStageOnEveryShape, ShowsAllOfItClearOfTheHudAndTheHint) {
+TEST_P(EveryStageOnEveryShape, ShowsAllOfItClearOfEveryControl) {
   screenSize = std::get<1>(GetParam());
-  StageWalk::ForEachStage(std::get<0>(GetParam()), [this](Drive::StageAddress) {
-    Do("wait 1");
-    EXPECT_EQ(Count("offscreen"), 0);
-  });
+  // With a second weapon, whose button shows at the bottom left.
+  Do("weapon shotgun");
+  StageWalk::ForEachStage(
+      std::get<0>(GetParam()),
+      [this](Drive::StageAddress) {
+        Do("wait 1; expect buttons SwitchWeapon");
+        EXPECT_EQ(Count("offscreen"), 0);
+        EXPECT_EQ(Count("covered"), 0);
+      },
+      [this] {
+        // PLAY and ARMORY over the ground, but none of the characters.
+        Do("wait 0.5; expect screen main");
+        EXPECT_EQ(Count("covered"), 0);
+      });
 }
 
 TEST_P(EveryStage, StaysAsAuthoredWhenLeftAlone) {

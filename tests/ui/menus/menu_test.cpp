@@ -217,18 +217,25 @@ TEST_F(Menu, HintsStopAtTheLastPageAndASwipeTurnsTheHero) {
       << "a sixth of the screen";
 }
 
-TEST_F(Menu, TheBoxShortcutSoundsOnceAndLightsTheBoxesTab) {
+TEST_F(Menu, TheBoxShortcutSoundsAndLeadsToTheBoxesOnceAndLightsTheirTab) {
   Do("menu; wait 1");
   Entity listener;
-  int sounds = 0, navigations = 0;
+  int sounds = 0;
+  std::vector<std::string> navigations;
   Bus().Connect<OnUiSound>(&listener, [&](const OnUiSound& sound) {
     sounds += sound.SoundType == OnUiSound::UiSoundType::ButtonPressedPositive;
   });
-  Navigation::Sent().Add(&listener, [&](const std::string&) { ++navigations; });
+  Navigation::Sent().Add(&listener, [&](const std::string& event) { navigations.push_back(event); });
   Do("tap BoxShortcut; wait 0.5");
   EXPECT_EQ(sounds, 1);
-  EXPECT_LE(navigations, 1);
+  EXPECT_EQ(navigations, std::vector<std::string>{"ToLootBoxes"});
   EXPECT_TRUE(Shows("LootBoxes"));
+  EXPECT_TRUE(SceneTest::Find<UIMainMenuButton>("BoxesTab").IsSelected());
+  EXPECT_FALSE(SceneTest::Find<UIMainMenuButton>("HomeTab").IsSelected()) << "so that HOME leads back";
+
+  sounds = 0;
+  Do("tap HomeTab; wait 0.5; tap BoxesTab; wait 0.5");
+  EXPECT_EQ(sounds, 2) << "a tab's own press sounds once";
   EXPECT_TRUE(SceneTest::Find<UIMainMenuButton>("BoxesTab").IsSelected());
 }
 

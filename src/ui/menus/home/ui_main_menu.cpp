@@ -16,7 +16,7 @@ constexpr float kLeastSolidAlpha = 0.001f;
 
 } // namespace
 
-REGISTER_TYPE(UIMainMenuButton, OnSelectedButton);
+REGISTER_TYPE(UIMainMenuButton, OnSelectedButton, ShowSelected);
 REGISTER_TYPE(UIMainMenu, Init);
 
 void UIMainMenuButton::OnStart() {
@@ -26,9 +26,15 @@ void UIMainMenuButton::OnStart() {
 
 void UIMainMenuButton::OnSelectedButton() { Bus().Send(Ferrowin::OnMainMenuButtonSelected{this}); }
 
+void UIMainMenuButton::ShowSelected() {
+  quiet = true;
+  OnSelectedButton();
+  quiet = false;
+}
+
 void UIMainMenuButton::OnMainMenuButtonSelected(const Ferrowin::OnMainMenuButtonSelected& selection) {
   selected = selection.SelectedButton == this;
-  if (selected) PlayUiSound(UiSoundType::ButtonPressedPositive);
+  if (selected && !quiet) PlayUiSound(UiSoundType::ButtonPressedPositive);
   SetButtonSelected();
 }
 

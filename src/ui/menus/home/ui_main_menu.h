@@ -16,6 +16,9 @@ class UIMainMenuButton : public Component {
   bool IsSelected() const { return selected; }
   /// Content binds the press to this.
   void OnSelectedButton();
+  /// Lights this tab as a press does, but silently: for its page reached by another way, whose own button
+  /// sounds.
+  void ShowSelected();
 
  private:
   void OnStart() override;
@@ -25,6 +28,7 @@ class UIMainMenuButton : public Component {
   void SetButtonSelected();
 
   bool selected = false;
+  bool quiet = false;
   Ref<UIImage> activeImage;
   Ref<UIImage> inactiveImage;
   AUTHORED(UIMainMenuButton, selected, activeImage, inactiveImage)

@@ -34,10 +34,13 @@ void UINavigationTop::Init() {
   Bus().Connect(FerrowinEvents::REFRESH_LOOT_BOX_TIME, this, HANDLER(UINavigationTop::GetLootBoxTime));
   RefreshCurrency();
   GetLootBoxTime();
+  InitializeButtons();
+}
+
+void UINavigationTop::InitializeButtons() {
   settingsButton->clicked.Add(this, [this] { OnButtonPressed(); });
-  // The box shortcut gets neither the sound nor "ToLootBoxes" here: content has it select the boxes tab,
-  // which plays the sound, shows the page and lights the tab. Both would make one tap sound and navigate
-  // twice.
+  _lootBoxButton->clicked.Add(this, [this] { OnButtonPressed(); });
+  _lootBoxButton->clicked.Add(this, &UINavigationTop::OnLootBoxMenuPressed);
 }
 
 void UINavigationTop::RefreshCurrency() {

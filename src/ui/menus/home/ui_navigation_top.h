@@ -5,6 +5,7 @@
 namespace Engine {
 class Button;
 class Label;
+class UIButton;
 } // namespace Engine
 
 namespace Ferrowin {
@@ -30,6 +31,7 @@ class UINavigationTop : public Component {
   void CountTo(Label& label, int balance);
   void GetLootBoxTime();
   void SetLootBoxTimeText(const std::string& text);
+  void InitializeButtons();
   Routine WaitAndPress();
 
   Ref<Label> currencySoft;
@@ -38,8 +40,9 @@ class UINavigationTop : public Component {
   Ref<Button> softCurrencyButton;
   Ref<Button> hardCurrencyButton;
   Ref<Button> settingsButton;
+  Ref<UIButton> _lootBoxButton;
   AUTHORED(UINavigationTop, currencySoft, currencyHard, lootBoxTimer, softCurrencyButton, hardCurrencyButton,
-           settingsButton)
+           settingsButton, _lootBoxButton)
 
   bool _initialized = false;
 };
