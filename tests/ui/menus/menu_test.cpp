@@ -1,6 +1,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 
+#include <regex>
+
 #include "backend/client/play_fab_backend.h"
 #include "backend/data/tutorial_config.h"
 #include "backend/economy/inventory.h"
@@ -18,6 +20,7 @@
 #include "engine/views/ui_view.h"
 #include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
+#include "support/environment.h"
 #include "support/game_test.h"
 #include "ui/menus/home/ui_main_menu.h"
 #include "ui/menus/shop/player_shop_preview.h"
@@ -263,6 +266,44 @@ TEST_F(Menu, TheSkinPagesAnnounceWhatIsWornBeforeTheShopIsFirstShown) {
   ASSERT_EQ(pages.size(), 1u);
   pages[0]->SelectCurrentCharacterSkin(-1);
   EXPECT_EQ(announced, 3) << "the head, the body and the legs";
+}
+
+TEST_F(Menu, TheLevelSelectLightsHomeWhichTakesThePlayerBack) {
+  Do("menu; wait 1; tap Missions; until buttons Hint; wait 0.5; tap Hint; wait 0.5");
+  EXPECT_TRUE(Shows("HomeTab/Face/Lit"));
+  for (const char* tab : {"ShopTab", "UpgradesTab", "BoxesTab"})
+    EXPECT_FALSE(Shows(fmt::format("{}/Face/Lit", tab))) << tab;
+  Do("tap HomeTab; wait 0.5; expect buttons Missions");
+  EXPECT_TRUE(Shows("HomeTab/Face/Lit"));
+}
+
+TEST_F(Menu, TheSettingsGearIsTheSameInTheMenuAndInAMission) {
+  Do("begin");
+  const Sprite* inMission = SceneTest::Find<UIImage>("Settings").sprite.get();
+  Do("menu; wait 1");
+  EXPECT_EQ(SceneTest::Find<UIImage>("MenuSettings").sprite.get(), inMission);
+}
+
+/// Each language in a run of its own, since the language is chosen as the game starts.
+TEST_F(Menu, BoxTimersReadInThePlayersLanguage) {
+  // A common box takes minutes.
+  const std::pair<const char*, const char*> rows[] = {{"en_US.UTF-8", "\\d\\dm \\d\\ds"},
+                                                      {"zh_CN.UTF-8", "\\d\\d分 \\d\\d秒"}};
+  for (const auto& [language, timer] : rows) {
+    ScopedEnvironment locale;
+    for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"}) locale.Set(variable, language);
+    InAnEarlierRun([&] {
+      if (language == rows[0].first) {
+        ArriveWithBoxes();
+        Do("tap BoxesTab; wait 0.5");
+        StartBox("Slot1");
+      } else {
+        Do("until scene MainMenu; until buttons Missions; tap BoxesTab; wait 1.5");
+      }
+      for (const char* label : {"BoxTimer", "Slot1/Filled/Countdown/Timer"})
+        EXPECT_TRUE(std::regex_match(TextOf(label), std::regex(timer))) << language << " " << TextOf(label);
+    });
+  }
 }
 
 TEST_F(Menu, EveryKeyItemAndHintHasChinese) {

@@ -66,7 +66,7 @@ TEST_F(Shop, AWeaponBoughtWithThreeMissionsPayIsFiredAndKept) {
     EXPECT_EQ(TextOf("Armory/Bar/Wallet/Amount"), std::to_string(earned - price));
     EXPECT_EQ(Count("coins"), coins);
     Do("tap Exit; wait 0.5; tap Play; wait 0.5");
-    EXPECT_EQ(TextOf("SwitchWeapon/Caption"), "Shotgun");
+    EXPECT_EQ(TextOf("SwitchWeapon/Caption"), "SHOTGUN") << "as the armory names it";
     ExpectToFire("shotgun");
   });
 
@@ -93,7 +93,7 @@ TEST_F(Shop, TheFrameFollowsTheWeaponOnShowAndTheCheckStaysWithTheWeaponHeld) {
 TEST_F(Shop, AnOfferIsBoughtWithOneTapAndCelebratedOnce) {
   EarnAWeapon();
   Do("tap grenade; wait 0.3; expect screen main; tap shotgun; expect screen weaponacquired; wait 0.7");
-  EXPECT_EQ(TextOf("Plate/Name"), "Shotgun");
+  EXPECT_EQ(TextOf("Plate/Name"), "SHOTGUN");
   EXPECT_EQ(Scenes::FindAll<UIProjectiles>().size(), 1u);
   EXPECT_FALSE(Drive::StateSays("buttons", "Play"));
   Scenes::FindObject("WeaponAcquired")->GetComponent<UIScreen>()->OnClick("again");
