@@ -5,6 +5,7 @@
 #include "core/events/event_manager.h"
 #include "core/events/framework_events.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/timing/time.h"
 #include "gameplay/levels/fw_game.h"
@@ -88,6 +89,19 @@ TEST_F(Shop, TheFrameFollowsTheWeaponOnShowAndTheCheckStaysWithTheWeaponHeld) {
   Do("tap bazooka; wait 0.5");
   EXPECT_TRUE(shows("bazooka/Border") && !shows("grenade/Previewed"));
   EXPECT_EQ(TextOf("bazooka/Held/Name"), "BAZOOKA") << "as the cells on sale have their names";
+}
+
+TEST_F(Shop, TheArmorysPanelEndsOnScreenAtEveryShape) {
+  for (const Vec2i& shape : {Vec2i(576, 1024), Vec2i(432, 960), Vec2i(480, 640), Vec2i(1024, 576)}) {
+    screenSize = shape;
+    InAnEarlierRun([&] {
+      Do("until popup AimTutorialPopup; wait 0.5; tap Hint; wait 0.5; tap Weapons; wait 1");
+      const Rect panel = ScreenBounds(SceneTest::Find("Shelves"));
+      EXPECT_GE(panel.min.y, 0) << shape.x << "x" << shape.y;
+      EXPECT_LE(panel.max.y, ScreenBounds(SceneTest::Find("WeaponsTab")).min.y + 1)
+          << shape.x << "x" << shape.y;
+    });
+  }
 }
 
 TEST_F(Shop, AnOfferIsBoughtWithOneTapAndCelebratedOnce) {
