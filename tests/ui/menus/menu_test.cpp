@@ -25,6 +25,7 @@
 #include "ui/menus/home/ui_main_menu.h"
 #include "ui/menus/shop/player_shop_preview.h"
 #include "ui/menus/shop/skins_inventory.h"
+#include "ui/screens/loot_box_visuals.h"
 
 namespace Ferrowin {
 namespace {
@@ -303,6 +304,48 @@ TEST_F(Menu, BoxTimersReadInThePlayersLanguage) {
       for (const char* label : {"BoxTimer", "Slot1/Filled/Countdown/Timer"})
         EXPECT_TRUE(std::regex_match(TextOf(label), std::regex(timer))) << language << " " << TextOf(label);
     });
+  }
+}
+
+/// Each shape and language in a run of its own, since both are read as the game starts.
+TEST(BoxRewards, StayBelowTheTopBarAndKeepTheirNamesOffTheCardsEdges) {
+  struct Row {
+    const char* language;
+    Vec2i shape;
+  };
+  for (const Row& row :
+       {Row{"en_US.UTF-8", {576, 1024}}, Row{"en_US.UTF-8", {480, 640}}, Row{"zh_CN.UTF-8", {320, 480}}}) {
+    ScopedEnvironment locale;
+    for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"}) locale.Set(variable, row.language);
+    Drive::Driver driver({.screenSize = row.shape});
+    Drive::RunScript(driver, R"(solve
+claim
+tap NextLevel
+until mission 1
+solve
+claim
+tap Menu
+until popup DailyRewardPopup
+until buttons Collect
+tap Collect
+wait 1
+tap BoxesTab
+wait 0.5
+drag CommonPool Slot1
+wait 1
+tap Slot1/Open
+until buttons Back
+wait 1)");
+    const std::string shape = fmt::format("{} at {}x{}", row.language, row.shape.x, row.shape.y);
+    const float barBottom = ScreenBounds(SceneTest::Find("TopBar")).min.y;
+    const std::vector<LootBoxItem*> tiles = Scenes::FindAll<LootBoxItem>();
+    ASSERT_EQ(tiles.size(), 5u) << shape;
+    for (const LootBoxItem* tile : tiles) {
+      EXPECT_LE(ScreenBounds(tile->Object()).max.y, barBottom) << shape;
+      Label& name = *tile->Object().FindBelow("Name")->GetComponent<Label>();
+      EXPECT_LE(name.Laid().size.x, 0.72f * RectTransform::AreaOf(tile->Object()).Width())
+          << shape << ": " << name.text;
+    }
   }
 }
 
