@@ -16,8 +16,8 @@ namespace {
 // Long enough to be seen as an attempt, short enough not to keep a player waiting on a refusal.
 constexpr double kShortestAttemptSeconds = 1;
 // The bar creeps this much at most beyond the last step reported, nearing it over about this many seconds.
-constexpr float kCreep = 0.08f;
-constexpr double kCreepSeconds = 1.5;
+constexpr float kCreep = 0.15f;
+constexpr double kCreepSeconds = 1;
 constexpr float kFailurePunch = 0.12f;
 constexpr float kFailurePunchSeconds = 0.4f;
 
