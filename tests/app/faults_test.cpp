@@ -14,6 +14,7 @@
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/slider.h"
 #include "engine/render/graphics.h"
 #include "gameplay/levels/fw_game.h"
 #include "support/game_test.h"
@@ -235,18 +236,18 @@ TEST_P(AStartUpCall, IsTriedAgainByItselfEachTimeLater) {
   ExpectError("");
   UseHostedTitle();
   title->Spoil(GetParam(), HostedTitle::Fault::Failed, 3);
-  Do("until buttons TryAgain");
-  EXPECT_TRUE(SaysNotLoaded());
 
   // Each wait is twice the last: about 2, then 4 seconds.
-  std::vector<double> attempts = {Time::Now()};
-  for (int seen = title->Answered(GetParam()); attempts.size() < 3 && Time::Now() < attempts[0] + 20;
-       Do("wait 0.05")) {
+  Do("wait 0");
+  std::vector<double> attempts;
+  for (int seen = 0; attempts.size() < 3 && Time::Now() < 30; Do("wait 0.05")) {
     if (title->Answered(GetParam()) > seen) attempts.push_back(Time::Now()), ++seen;
   }
   ASSERT_EQ(attempts.size(), 3u);
   EXPECT_NEAR(attempts[1] - attempts[0], 2, 0.5);
   EXPECT_NEAR(attempts[2] - attempts[1], 4, 0.5);
+  Do("until buttons TryAgain");
+  EXPECT_TRUE(SaysNotLoaded());
   Do("until mission 0 20");
   EXPECT_FALSE(Shows("TryAgain"));
 }
@@ -262,6 +263,24 @@ TEST_F(StartUp, TryAgainAsksAtOnce) {
   Do("until buttons TryAgain");
   title->fault = HostedTitle::Fault::None;
   Do("tap TryAgain; until mission 0 10");
+}
+
+TEST_F(StartUp, TryAgainShowsThatItIsTryingAndThenSaysAgainThatItFailed) {
+  UseHostedTitle();
+  title->fault = HostedTitle::Fault::Failed;
+  ExpectError("");
+  const auto bar = [] { return SceneTest::Find<Slider>("Progress").GetValue(); };
+  Do("until buttons TryAgain");
+  const float failedAt = bar();
+  Do("tap TryAgain; wait 0.3");
+  EXPECT_FALSE(SaysNotLoaded()) << "a refusal that comes at once is not told before the attempt is seen";
+  EXPECT_FALSE(Shows("TryAgain"));
+  const float trying = bar();
+  EXPECT_GT(trying, failedAt);
+  Do("wait 0.5");
+  EXPECT_GT(bar(), trying) << "the bar creeps on while it tries";
+  Do("until buttons TryAgain 3");
+  EXPECT_TRUE(SaysNotLoaded());
 }
 
 TEST_F(Faults, AWinWhoseReplyIsCutAfterTheTitleSavedShowsWhatTheTitleHolds) {

@@ -22,6 +22,9 @@ Routine CallWhenReady(const LocalizationManager* manager, Owner owner, std::func
   if (!owner.IsGone()) callback();
 }
 
+// Outside a run, as in a test of the rules alone, texts stay as the code has them.
+const LocalizationManager* Manager() { return Run::Running() ? LocalizationManager::instance() : nullptr; }
+
 } // namespace
 
 REGISTER_TYPE(LocaleProfileData);
@@ -104,12 +107,12 @@ void LocalizationManager::CheckIsReady(Owner owner, std::function<void()> callba
 }
 
 std::string Localize(const std::string& key, std::optional<std::string> defaultText) {
-  const LocalizationManager* manager = LocalizationManager::instance();
+  const LocalizationManager* manager = Manager();
   return manager ? manager->GetLocalizedValue(key, std::move(defaultText)) : defaultText.value_or(key);
 }
 
 std::string Translate(const std::string& phrase) {
-  const LocalizationManager* manager = LocalizationManager::instance();
+  const LocalizationManager* manager = Manager();
   return manager && manager->HasKey(phrase) ? manager->GetLocalizedValue(phrase) : phrase;
 }
 

@@ -13,6 +13,7 @@ namespace Engine {
 class Joint2D : public Component {
  public:
   void Connect(Ref<Rigidbody2D> other);
+  bool HoldsToWorld() const { return connectedBody.Id() == EntityId(); }
 
  protected:
   /// What both kinds of joint are made from. The first of each pair is the connected body's.

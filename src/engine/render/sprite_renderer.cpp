@@ -37,7 +37,7 @@ void SpriteRenderer::DrawPiece(DrawList& list, const View& view) {
   const Slab& slab = PieceSlab();
   slab.DrawRim(list, toWorld, view, piece->depth);
   slab.DrawFace(list, toWorld, mapping, Pixel::Of(Tint()));
-  slab.DrawWalls(list, toWorld, view, piece->depth, mapping, Pixel::Of(Tint()));
+  slab.DrawWalls(list, toWorld, view, piece->depth, mapping, Pixel::Of(Tint() * wallTint));
 }
 
 } // namespace Engine

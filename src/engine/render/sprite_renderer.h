@@ -19,6 +19,7 @@ class SpriteRenderer : public Renderer {
   void Draw(DrawList& list, const View& view) override;
 
   std::shared_ptr<Sprite> sprite;
+  Color wallTint = Color(1); // over what the walls of a piece take from the picture's edge
 
  private:
   struct Piece {
@@ -31,7 +32,7 @@ class SpriteRenderer : public Renderer {
   void DrawPiece(DrawList& list, const View& view);
 
   std::optional<Piece> piece;
-  AUTHORED(SpriteRenderer, sprite)
+  AUTHORED(SpriteRenderer, sprite, wallTint)
 };
 
 } // namespace Engine

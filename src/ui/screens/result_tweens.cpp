@@ -1,5 +1,8 @@
 #include "ui/screens/result_tweens.h"
 
+#include <cmath>
+
+#include "engine/canvas/canvas_element.h"
 #include "engine/canvas/canvas_tweens.h"
 
 namespace Ferrowin {
@@ -7,17 +10,28 @@ namespace Ferrowin {
 namespace {
 
 constexpr float kSlitHeight = 18;
+constexpr float kStampFade = 4; // the power of how much larger than its size a stamped banner is
 
 } // namespace
 
 Tween ResultTweens::Stamp(SceneObject& banner) {
   const Vec3 scale = banner.LocalScale();
   banner.SetLocalScale(4.f * scale);
-  const auto show = [&banner] { banner.SetActive(true); };
+  // Larger than the screen, the banner would be seen cut at both sides: it is all but clear until it nears
+  // its size, and solid as it lands.
+  CanvasGroup& look = banner.GetOrAddComponent<CanvasGroup>();
+  const auto fade = [&banner, &look, scale] {
+    look.SetAlpha(std::pow(std::min(scale.x / banner.LocalScale().x, 1.f), kStampFade));
+  };
+  const auto show = [&banner, fade] {
+    banner.SetActive(true);
+    fade();
+  };
   // A skip runs no start callback.
   return Tweens::Scale(banner, scale, 0.5f)
       .SetEase([](float t) { return 1 - std::sqrt(1 - Clamp01(t * t)); })
       .OnStart(show)
+      .OnUpdate(fade)
       .OnComplete(show);
 }
 

@@ -1,9 +1,13 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "../stage_test.h"
 #include "core/events/event_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics3d.h"
+#include "engine/slicing/slicer.h"
 
 namespace Ferrowin {
 namespace {
@@ -43,6 +47,40 @@ TEST_F(ElementTest, ABalloonWhoseRopeIsCutRisesAndPopsAtItsHeight) {
   EXPECT_LT(Find("Load/Body").Position().y, 1);
   EXPECT_TRUE(RunUntil([&] { return !balloon; }, 0.2));
   EXPECT_EQ(Stage().props, 1);
+}
+
+TEST_F(ElementTest, ARopeTiedIntoTheGroundGoesWithItsPieceOrFallsOnceTheGroundIsGone) {
+  struct Row {
+    const char* what;
+    float tiedAt; // x on the underside of an ice slab from 0 to 4, at y 5
+    Contour cut;  // in the world
+    bool falls;
+  };
+  const auto circle = [](Vec2 center, float radius) {
+    Contour outline = Polygon::Circle({}, radius).outline;
+    for (Vec2& point : outline) point += center;
+    return outline;
+  };
+  const Row rows[] = {
+      {"the ice about it blown away", 2, circle({2, 5}, 1.2f), true},
+      {"its end of the slab cut loose", 0.5f, {{1, 4.5f}, {1.3f, 4.5f}, {1.3f, 6.5f}, {1, 6.5f}}, true},
+      {"a bite elsewhere", 2, circle({3.5f, 5.6f}, 0.3f), false},
+  };
+  for (const Row& row : rows) {
+    StartOnField(
+        fmt::format("{{from: terrain/ice, outline: [[0, 6], [4, 6], [4, 5], [0, 5]]}}, "
+                    "{{from: rope, at: [{}, 5], length: 2}}",
+                    row.tiedAt));
+    const SceneObject& peg = Find("Peg");
+    Slicer::CutPolygon(row.cut, {});
+    driver.RunFor(1.5);
+    EXPECT_EQ(peg.Position().y < 4, row.falls) << row.what << ": the peg is at " << peg.Position().y;
+    EXPECT_NEAR(glm::distance(peg.Position2D(), Find("Rope").Position2D()), 0, 0.05f) << row.what;
+    if (row.tiedAt < 1) {
+      EXPECT_FALSE(Physics::OverlapCircle(peg.Position2D(), 0.25f, Layers::Mask({"Terrain"})).empty())
+          << "it went with its piece";
+    }
+  }
 }
 
 TEST_F(ElementTest, AShellGoesThroughAPortalAndOffATrampoline) {

@@ -1,6 +1,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 
+#include <regex>
+
 #include "backend/client/play_fab_backend.h"
 #include "backend/data/tutorial_config.h"
 #include "backend/economy/inventory.h"
@@ -18,10 +20,12 @@
 #include "engine/views/ui_view.h"
 #include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
+#include "support/environment.h"
 #include "support/game_test.h"
 #include "ui/menus/home/ui_main_menu.h"
 #include "ui/menus/shop/player_shop_preview.h"
 #include "ui/menus/shop/skins_inventory.h"
+#include "ui/screens/loot_box_visuals.h"
 
 namespace Ferrowin {
 namespace {
@@ -270,6 +274,86 @@ TEST_F(Menu, TheSkinPagesAnnounceWhatIsWornBeforeTheShopIsFirstShown) {
   ASSERT_EQ(pages.size(), 1u);
   pages[0]->SelectCurrentCharacterSkin(-1);
   EXPECT_EQ(announced, 3) << "the head, the body and the legs";
+}
+
+TEST_F(Menu, TheLevelSelectLightsHomeWhichTakesThePlayerBack) {
+  Do("menu; wait 1; tap Missions; until buttons Hint; wait 0.5; tap Hint; wait 0.5");
+  EXPECT_TRUE(Shows("HomeTab/Face/Lit"));
+  for (const char* tab : {"ShopTab", "UpgradesTab", "BoxesTab"})
+    EXPECT_FALSE(Shows(fmt::format("{}/Face/Lit", tab))) << tab;
+  Do("tap HomeTab; wait 0.5; expect buttons Missions");
+  EXPECT_TRUE(Shows("HomeTab/Face/Lit"));
+}
+
+TEST_F(Menu, TheSettingsGearIsTheSameInTheMenuAndInAMission) {
+  Do("begin");
+  const Sprite* inMission = SceneTest::Find<UIImage>("Settings").sprite.get();
+  Do("menu; wait 1");
+  EXPECT_EQ(SceneTest::Find<UIImage>("MenuSettings").sprite.get(), inMission);
+}
+
+/// Each language in a run of its own, since the language is chosen as the game starts.
+TEST_F(Menu, BoxTimersReadInThePlayersLanguage) {
+  // A common box takes minutes.
+  const std::pair<const char*, const char*> rows[] = {{"en_US.UTF-8", "\\d\\dm \\d\\ds"},
+                                                      {"zh_CN.UTF-8", "\\d\\d分 \\d\\d秒"}};
+  for (const auto& [language, timer] : rows) {
+    ScopedEnvironment locale;
+    for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"}) locale.Set(variable, language);
+    InAnEarlierRun([&] {
+      if (language == rows[0].first) {
+        ArriveWithBoxes();
+        Do("tap BoxesTab; wait 0.5");
+        StartBox("Slot1");
+      } else {
+        Do("until scene MainMenu; until buttons Missions; tap BoxesTab; wait 1.5");
+      }
+      for (const char* label : {"BoxTimer", "Slot1/Filled/Countdown/Timer"})
+        EXPECT_TRUE(std::regex_match(TextOf(label), std::regex(timer))) << language << " " << TextOf(label);
+    });
+  }
+}
+
+/// Each shape and language in a run of its own, since both are read as the game starts.
+TEST(BoxRewards, StayBelowTheTopBarAndKeepTheirNamesOffTheCardsEdges) {
+  struct Row {
+    const char* language;
+    Vec2i shape;
+  };
+  for (const Row& row :
+       {Row{"en_US.UTF-8", {576, 1024}}, Row{"en_US.UTF-8", {480, 640}}, Row{"zh_CN.UTF-8", {320, 480}}}) {
+    ScopedEnvironment locale;
+    for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"}) locale.Set(variable, row.language);
+    Drive::Driver driver({.screenSize = row.shape});
+    Drive::RunScript(driver, R"(solve
+claim
+tap NextLevel
+until mission 1
+solve
+claim
+tap Menu
+until popup DailyRewardPopup
+until buttons Collect
+tap Collect
+wait 1
+tap BoxesTab
+wait 0.5
+drag CommonPool Slot1
+wait 1
+tap Slot1/Open
+until buttons Back
+wait 1)");
+    const std::string shape = fmt::format("{} at {}x{}", row.language, row.shape.x, row.shape.y);
+    const float barBottom = ScreenBounds(SceneTest::Find("TopBar")).min.y;
+    const std::vector<LootBoxItem*> tiles = Scenes::FindAll<LootBoxItem>();
+    ASSERT_EQ(tiles.size(), 5u) << shape;
+    for (const LootBoxItem* tile : tiles) {
+      EXPECT_LE(ScreenBounds(tile->Object()).max.y, barBottom) << shape;
+      Label& name = *tile->Object().FindBelow("Name")->GetComponent<Label>();
+      EXPECT_LE(name.Laid().size.x, 0.72f * RectTransform::AreaOf(tile->Object()).Width())
+          << shape << ": " << name.text;
+    }
+  }
 }
 
 TEST_F(Menu, EveryKeyItemAndHintHasChinese) {

@@ -5,6 +5,7 @@
 #include "core/events/event_manager.h"
 #include "core/events/framework_events.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/timing/time.h"
 #include "gameplay/levels/fw_game.h"
@@ -66,7 +67,7 @@ TEST_F(Shop, AWeaponBoughtWithThreeMissionsPayIsFiredAndKept) {
     EXPECT_EQ(TextOf("Armory/Bar/Wallet/Amount"), std::to_string(earned - price));
     EXPECT_EQ(Count("coins"), coins);
     Do("tap Exit; wait 0.5; tap Play; wait 0.5");
-    EXPECT_EQ(TextOf("SwitchWeapon/Caption"), "Shotgun");
+    EXPECT_EQ(TextOf("SwitchWeapon/Caption"), "SHOTGUN") << "as the armory names it";
     ExpectToFire("shotgun");
   });
 
@@ -90,10 +91,23 @@ TEST_F(Shop, TheFrameFollowsTheWeaponOnShowAndTheCheckStaysWithTheWeaponHeld) {
   EXPECT_EQ(TextOf("bazooka/Held/Name"), "BAZOOKA") << "as the cells on sale have their names";
 }
 
+TEST_F(Shop, TheArmorysPanelEndsOnScreenAtEveryShape) {
+  for (const Vec2i& shape : {Vec2i(576, 1024), Vec2i(432, 960), Vec2i(480, 640), Vec2i(1024, 576)}) {
+    screenSize = shape;
+    InAnEarlierRun([&] {
+      Do("until popup AimTutorialPopup; wait 0.5; tap Hint; wait 0.5; tap Weapons; wait 1");
+      const Rect panel = ScreenBounds(SceneTest::Find("Shelves"));
+      EXPECT_GE(panel.min.y, 0) << shape.x << "x" << shape.y;
+      EXPECT_LE(panel.max.y, ScreenBounds(SceneTest::Find("WeaponsTab")).min.y + 1)
+          << shape.x << "x" << shape.y;
+    });
+  }
+}
+
 TEST_F(Shop, AnOfferIsBoughtWithOneTapAndCelebratedOnce) {
   EarnAWeapon();
   Do("tap grenade; wait 0.3; expect screen main; tap shotgun; expect screen weaponacquired; wait 0.7");
-  EXPECT_EQ(TextOf("Plate/Name"), "Shotgun");
+  EXPECT_EQ(TextOf("Plate/Name"), "SHOTGUN");
   EXPECT_EQ(Scenes::FindAll<UIProjectiles>().size(), 1u);
   EXPECT_FALSE(Drive::StateSays("buttons", "Play"));
   Scenes::FindObject("WeaponAcquired")->GetComponent<UIScreen>()->OnClick("again");

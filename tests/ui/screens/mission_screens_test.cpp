@@ -9,7 +9,10 @@
 #include "drive/play.h"
 #include "drive/script.h"
 #include "drive/state.h"
+#include "engine/canvas/canvas_element.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_image.h"
+#include "engine/render/graphics.h"
 #include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/levels/level_manager.h"
@@ -84,6 +87,23 @@ TEST_F(MissionScreens, ATapSkipsTheWinSequenceButNotTheClaim) {
   EXPECT_GT(wallet, 0);
   EXPECT_EQ(TextOf("Total/Value"), fmt::format(" = {}", wallet));
   EXPECT_EQ(TextOf("Wallet/Amount"), std::to_string(wallet));
+}
+
+TEST_F(MissionScreens, TheBannerIsNeverSeenCutAsItSlamsIn) {
+  WinMission();
+  const float screenWidth = float(Graphics::ScreenSize().x);
+  int cutFrames = 0;
+  for (int frame = 0; frame < 60; ++frame, Do("wait 0.0167")) {
+    const SceneObject* banner = Scenes::FindObject("MissionComplete");
+    if (!banner || ScreenBounds(*banner).Width() <= screenWidth) continue;
+    ++cutFrames;
+    const auto* look = banner->GetComponent<CanvasGroup>();
+    EXPECT_LT(look ? look->alpha : 1, 0.35f) << "frame " << frame;
+  }
+  EXPECT_GT(cutFrames, 10) << "it slams in from four times its size";
+  const SceneObject& banner = *Scenes::FindObject("MissionComplete");
+  EXPECT_LE(ScreenBounds(banner).Width(), screenWidth);
+  EXPECT_EQ(banner.GetComponent<CanvasGroup>()->alpha, 1);
 }
 
 TEST_F(MissionScreens, LeavingTheWinSequenceHalfwayDoesNotSpoilTheNext) {

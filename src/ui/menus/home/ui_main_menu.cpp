@@ -34,12 +34,14 @@ void UIMainMenuButton::ShowSelected() {
 
 void UIMainMenuButton::OnMainMenuButtonSelected(const Ferrowin::OnMainMenuButtonSelected& selection) {
   selected = selection.SelectedButton == this;
+  _noneSelected = !selection.SelectedButton;
   if (selected && !quiet) PlayUiSound(UiSoundType::ButtonPressedPositive);
   SetButtonSelected();
 }
 
 void UIMainMenuButton::SetButtonSelected() {
-  if (auto* animator = GetComponent<Animator>()) animator->SetBool("Selected", selected);
+  const bool lit = selected || (holdsLevelSelect && _noneSelected);
+  if (auto* animator = GetComponent<Animator>()) animator->SetBool("Selected", lit);
   if (auto* group = GetComponent<CanvasGroup>()) group->interactable = !selected;
 }
 

@@ -31,7 +31,11 @@ class UIMainMenuButton : public Component {
   bool quiet = false;
   Ref<UIImage> activeImage;
   Ref<UIImage> inactiveImage;
-  AUTHORED(UIMainMenuButton, selected, activeImage, inactiveImage)
+  // The level select is one of this tab's pages: there the tab is lit, yet it can be pressed to go back.
+  bool holdsLevelSelect = false;
+  AUTHORED(UIMainMenuButton, selected, activeImage, inactiveImage, holdsLevelSelect)
+
+  bool _noneSelected = false; // as when the level select shows
 };
 
 /// The bottom bar. It answers the request for the shop, and gives up its selection to the level select.

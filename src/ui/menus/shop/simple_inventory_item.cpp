@@ -1,6 +1,5 @@
 #include "ui/menus/shop/simple_inventory_item.h"
 
-#include "core/util/string_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/scene/registry.h"
@@ -19,7 +18,7 @@ void SimpleInventoryItem::Init(const Weapon& weapon, std::shared_ptr<Sprite> ima
   _selected->SetEnabled(selected);
   _selectedBorder->SetEnabled(selected);
   _icon->sprite = LoadWeaponIcon(weapon.id);
-  _title->text = StringUtils::ToUpper(WeaponName(weapon));
+  _title->text = WeaponName(weapon);
   onclick = std::move(callback);
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/data/item_records.h"
 #include "core/device/localization_manager.h"
+#include "core/util/string_utils.h"
 #include "engine/render/sprite.h"
 
 namespace Ferrowin {
@@ -11,9 +12,11 @@ inline std::shared_ptr<Sprite> LoadWeaponIcon(const std::string& itemId) {
   return Sprite::Load(itemId + "_icon");
 }
 
-/// In the player's language, or as the catalogue has it.
+/// In the player's language, or as the catalogue has it, and in capitals wherever it shows, as the armory's
+/// cells read.
 inline std::string WeaponName(const Weapon& weapon) {
-  return weapon.localizationId.empty() ? Translate(weapon.name) : Localize(weapon.localizationId);
+  return StringUtils::ToUpper(weapon.localizationId.empty() ? Translate(weapon.name)
+                                                            : Localize(weapon.localizationId));
 }
 
 } // namespace Ferrowin
