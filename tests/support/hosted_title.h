@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "engine/timing/time.h"
 #include "support/loopback_server.h"
 #include "title/local_title.h"
+#include "title/request.h"
 
 namespace Ferrowin {
 
@@ -25,6 +27,8 @@ class HostedTitle {
     Huge,           ///< the title's reply, padded to `hugeBytes`
     Late,           ///< the title's reply, after `lateSeconds`
     CutAfterSaving, ///< the connection ends once the title has acted on the call
+    NoCredits,      ///< the title's reply without its read-only record "Credits", as a title that keeps none
+    Renumbered,     ///< the title's reply as `renumber` changes it: numbers out of their range
   };
 
   explicit HostedTitle(const std::string& databasePath,
@@ -35,6 +39,15 @@ class HostedTitle {
   }
 
   std::string Url() const { return running->Url(); }
+
+  /// A login's or a read's read-only records lose "Credits".
+  static std::string WithoutCredits(const std::string& body) {
+    Title::Json reply = Title::Json::parse(body);
+    for (const char* records : {"/data/InfoResultPayload/UserReadOnlyData", "/data/Data"}) {
+      if (const Title::Json::json_pointer at(records); reply.contains(at)) reply[at].erase("Credits");
+    }
+    return reply.dump();
+  }
 
   /// The next `times` calls of that name get `spoilt` in place of `fault`.
   void Spoil(const std::string& call, Fault spoilt, int times = 1) {
@@ -51,6 +64,8 @@ class HostedTitle {
   std::atomic<Fault> fault = Fault::None;
   std::atomic<std::size_t> hugeBytes = 16 << 20;
   std::atomic<double> lateSeconds = 20;
+  /// Edits the whole reply of a `Renumbered` call. Set it before the call is made.
+  std::function<void(Title::Json&)> renumber;
 
  private:
   static std::string ReadShipped(const std::string& name) {
@@ -89,6 +104,8 @@ class HostedTitle {
       case Fault::None:
       case Fault::Huge:
       case Fault::CutAfterSaving:
+      case Fault::NoCredits:
+      case Fault::Renumbered:
         break;
     }
     const Title::Reply reply = title.Answer({call, request.body, request.get_header_value("X-Authorization"),
@@ -102,7 +119,15 @@ class HostedTitle {
       body +=
           R"(, "padding": ")" + std::string(hugeBytes - std::min(hugeBytes.load(), body.size()), 'x') + "\"}";
     }
+    if (now == Fault::NoCredits) body = WithoutCredits(body);
+    if (now == Fault::Renumbered) body = Renumbered(body, renumber);
     response.set_content(body, "application/json");
+  }
+
+  static std::string Renumbered(const std::string& body, const std::function<void(Title::Json&)>& edit) {
+    Title::Json reply = Title::Json::parse(body);
+    if (edit) edit(reply);
+    return reply.dump();
   }
 
   static void HangUp(httplib::Response& response) {

@@ -41,6 +41,11 @@ struct UnlockLootBoxResponse {
   std::vector<ItemInstance> GrantedWeapons;
   CurrencyAmounts VirtualCurrency;
   JSON_FIELDS(UnlockLootBoxResponse, GrantedItems, Tokens, GrantedWeapons, VirtualCurrency)
+  void OnDeserialized() {
+    if (Tokens) RequireAmounts(*Tokens, "the tokens");
+    for (const auto& [code, amount] : VirtualCurrency)
+      RequireRange(amount, kMaxAmount, "the balance " + code);
+  }
 };
 
 struct UpgradeResponse {
@@ -51,6 +56,8 @@ struct UpgradeResponse {
   JSON_FIELDS(UpgradeResponse, Success, VirtualCurrencyBalance, UpgradeTokens, CustomData)
   void OnDeserialized(const Value& json) {
     RequireMembers(json, {"VirtualCurrencyBalance", "UpgradeTokens", "CustomData"});
+    RequireRange(VirtualCurrencyBalance, kMaxAmount, "the balance");
+    RequireAmounts(UpgradeTokens, "the tokens");
   }
 };
 
@@ -70,7 +77,12 @@ struct LevelCompleteResponse {
   CountMap RewardMoneyDetail; ///< Coins for "Kills", "Props" and "Rating".
   bool Success = false;       ///< Set by the client: the server took the report.
   JSON_FIELDS(LevelCompleteResponse, Rating, Improved, Money, LootBoxes, RewardMoneyDetail)
-  void OnDeserialized(const Value& json) { RequireMembers(json, {"Rating"}); }
+  void OnDeserialized(const Value& json) {
+    RequireMembers(json, {"Rating"});
+    RequireRange(Rating, kMaxStars, "the rating");
+    RequireRange(Money, kMaxAmount, "the coins");
+    RequireAmounts(RewardMoneyDetail, "the coins for");
+  }
 };
 
 /// The server has rated a won mission.

@@ -189,8 +189,6 @@ class PlayFabBackend : public Entity {
   void ReportStartUpFailure(bool awaited);
   void StoreReadOnlyData(const UserDataMap& records);
   void AddToInventory(const std::vector<ItemInstance>& items);
-  /// Mirrors a mission's payment into the armory's wallet, which the title records beside the coins.
-  void PayIntoWallet(int amount);
   std::string TagNamespace() const { return "title." + _environment.TitleId; }
 
   IEventManager& _eventManager;

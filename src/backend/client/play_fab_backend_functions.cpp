@@ -177,7 +177,7 @@ void PlayFabBackend::SendLevelComplete(const BackendLevelData& backendLevelData,
           UpdateLocalCurrency(CURRENCY_SOFT, result.Money);
           _eventManager.SendEnum(BackendEvents::OnInventoryUpdated);
           if (result.Improved) ratings[backendLevelData.LevelId] = result.Rating;
-          PayIntoWallet(result.Money);
+          Wallet::PayForWin(*this, result.Money); // the win screen counts the coins up as they fly
         }
         SetReadOnlyValue("LevelRatings", ratings);
         _eventManager.Send(OnLevelRatingsUpdated{ratings});
@@ -192,13 +192,6 @@ void PlayFabBackend::ClearPlayerData() {
     LogVariable("Clear player data", reply.Success);
     Log("Please restart the game to reset local data");
   });
-}
-
-void PlayFabBackend::PayIntoWallet(int amount) {
-  CountMap credits = GetReadOnlyValue<CountMap>("Credits");
-  credits["wallet"] += amount;
-  SetReadOnlyValue("Credits", credits);
-  Wallet::TakePayments(*this, false); // the win screen counts the coins up as they fly
 }
 
 void PlayFabBackend::AddToInventory(const std::vector<ItemInstance>& items) {

@@ -48,8 +48,8 @@ void WinScreen::StartEndingSequence(const OnLevelCompleteDataReceived& data) {
   retryButton->interactable = true;
   if (data.Response.Money <= 0) return;
   UIController& router = *UIController::instance();
-  router.StartTask(
-      router.CountUpWallet(coinSource, data.Response.Money, nullptr, kCoinFlight, kCoinInterval, kCoinDelay));
+  router.StartTask(router.AddMoneyToInventory(coinSource, data.Response.Money, nullptr, kCoinFlight,
+                                              kCoinInterval, kCoinDelay));
 }
 
 void WinScreen::SetUpNextButton() {
