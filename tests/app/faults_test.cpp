@@ -179,6 +179,8 @@ TEST_F(Faults, AFullDiskRefusesTheResultAndKeepsWhatWasThere) {
   ExpectError("");
   Do("solve; wait 2; expect stars 3");
   EXPECT_TRUE(Shows("NotSaved"));
+  EXPECT_EQ(SceneTest::Find<Label>("NotSaved/Reason").text,
+            "Your result could not be saved. The disk is full.");
   setrlimit(RLIMIT_FSIZE, &limit);
   Do("tap Retry; until screen main; solve; until stars 6");
 }
@@ -205,6 +207,21 @@ TEST_F(Faults, AHostedTitleThatFailsInMidCampaignCostsOnlyTheResultInHand) {
   }
   title.fault = None;
   Do("solve; until stars 6");
+  driver.reset(); // it saves as it quits, so it goes before the title
+}
+
+TEST_F(Faults, AWinThatTheTitleSavedShowsSavedThoughItsReplyWasCut) {
+  HostedTitle title(folder.Path() + "/hosted.db");
+  Files::Replace(folder.Path() + "/settings.json",
+                 fmt::format(R"({{"backend": {{"url": "{}"}}}})", title.Url()));
+  ExpectError("");
+  Do("solve; claim; tap NextLevel; until mission 1");
+  const int64_t wallet = Count("wallet");
+  title.Spoil("ExecuteCloudScript", HostedTitle::Fault::CutAfterSaving);
+  Do("solve; until stars 6; claim");
+  EXPECT_FALSE(Shows("NotSaved"));
+  EXPECT_GT(Count("wallet"), wallet);
+  Do("tap NextLevel; until mission 2");
   driver.reset(); // it saves as it quits, so it goes before the title
 }
 

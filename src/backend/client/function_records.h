@@ -76,6 +76,7 @@ struct LevelCompleteResponse {
   std::vector<ItemInstance> LootBoxes;
   CountMap RewardMoneyDetail; ///< Coins for "Kills", "Props" and "Rating".
   bool Success = false;       ///< Set by the client: the server took the report.
+  std::string Error;          ///< Set by the client: what the title said of a failed report, if anything.
   JSON_FIELDS(LevelCompleteResponse, Rating, Improved, Money, LootBoxes, RewardMoneyDetail)
   void OnDeserialized(const Value& json) {
     RequireMembers(json, {"Rating"});
@@ -92,6 +93,7 @@ struct OnLevelCompleteDataReceived {
 /// The report of a won mission was refused or lost; no `OnLevelCompleteDataReceived` will follow.
 struct OnLevelCompleteFailed {
   std::string LevelId;
+  std::string Cause; ///< What the title said; empty when no answer came from it.
 };
 
 struct LootBoxSlotData {

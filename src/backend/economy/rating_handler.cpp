@@ -41,7 +41,7 @@ void RatingHandler::SaveLevelRating() {
   const auto announce = [this, levelId](const LevelCompleteResponse& response) {
     if (!response.Success) {
       Log::Warn("Rating for {} could not be saved", levelId);
-      return _eventManager.Send(OnLevelCompleteFailed{levelId});
+      return _eventManager.Send(OnLevelCompleteFailed{levelId, response.Error});
     }
     Log::Info("Rating for {} saved!", levelId);
     _eventManager.Send(OnLevelCompleteDataReceived{response});

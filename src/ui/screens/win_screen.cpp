@@ -62,9 +62,13 @@ void WinScreen::SetUpNextButton() {
       Translate(nextLevelButton->interactable ? "NEXT LEVEL" : "NOT ENOUGH STARS");
 }
 
-void WinScreen::ShowFailure() {
+void WinScreen::ShowFailure(const OnLevelCompleteFailed& failure) {
   waitingNotice->SetActive(false);
   failureNotice->SetActive(true);
+  failureReason->text =
+      failure.Cause.empty()
+          ? Translate("Your result could not be saved. Check your connection and try again.")
+          : Translate("Your result could not be saved.") + " " + Translate(failure.Cause);
 }
 
 bool WinScreen::IsNextLevelLocked() const {

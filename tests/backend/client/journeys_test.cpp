@@ -17,6 +17,10 @@
 #include "support/hosted_title.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 
 namespace Ferrowin {
 namespace {
@@ -226,6 +230,7 @@ TEST_P(Journey, AReplyLostAfterTheTitleActedIsReadBackBeforeTheCallerHearsOfIt) 
     const char* name;
     std::function<bool()> call;
     std::function<void()> expect; // besides the caches that mirror the title
+    bool seen = false;            // the caches read back show that the title acted, and the caller hears so
   };
   const Case cases[] = {
       {"win", [&] { return Win("meadow_m01").Success; },
@@ -234,7 +239,8 @@ TEST_P(Journey, AReplyLostAfterTheTitleActedIsReadBackBeforeTheCallerHearsOfIt) 
          EXPECT_TRUE(backend->HasLootBoxes());
          EXPECT_EQ(UseFromSave<Inventory>().record->money, backend->Balance("SC") - coins)
              << "the armory's nuts";
-       }},
+       },
+       true},
       {"buy", [&] { return Buy("brix_farmer_feet", "SC"); },
        [&] { EXPECT_FALSE(backend->CanPurchaseItem("brix_farmer_feet")); }},
       {"start a box",
@@ -249,7 +255,7 @@ TEST_P(Journey, AReplyLostAfterTheTitleActedIsReadBackBeforeTheCallerHearsOfIt) 
   for (const Case& lost : cases) {
     SCOPED_TRACE(lost.name);
     CutNextReply();
-    EXPECT_FALSE(lost.call());
+    EXPECT_EQ(lost.call(), lost.seen);
     ExpectMirrored();
     lost.expect();
   }
@@ -285,14 +291,60 @@ TEST_P(Journey, EachWinPaysTheWalletOnceWhateverTheTitleKeepsOfItsPayments) {
     Settle();
     EXPECT_EQ(Wallet(), paid) << "after a read";
   }
-  // A win whose reply was lost is made up from the title's sum, once.
+  // A win whose reply was lost is read back, and paid once, from the title's sum or by the client.
   ExpectError("");
-  CutNextReply();
-  EXPECT_FALSE(Win("meadow_m01").Success);
-  EXPECT_GT(Wallet(), paid);
-  paid = Wallet();
+  for (const bool keepsCredits : {true, false}) {
+    SCOPED_TRACE(keepsCredits ? "the title keeps its sum" : "the title keeps none");
+    KeepNoCredits(!keepsCredits);
+    Settle();
+    const int coins = backend->Balance("SC");
+    CutNextReply();
+    const LevelCompleteResponse win = Win("meadow_m01");
+    EXPECT_TRUE(win.Success);
+    EXPECT_EQ(win.Money, backend->Balance("SC") - coins);
+    paid += win.Money;
+    EXPECT_EQ(Wallet(), paid);
+    LogIn();
+    EXPECT_EQ(Wallet(), paid);
+  }
+}
+
+TEST_P(Journey, AWinThatIsNotSavedSaysWhyWhenTheTitleSays) {
   LogIn();
-  EXPECT_EQ(Wallet(), paid);
+  ExpectError("");
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit files{};
+  getrlimit(RLIMIT_FSIZE, &files);
+  struct Case {
+    const char* name;
+    std::function<void()> spoil, mend;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {"a full disk",
+       [&] {
+         const rlimit full{0, files.rlim_max};
+         setrlimit(RLIMIT_FSIZE, &full);
+       },
+       [&] { setrlimit(RLIMIT_FSIZE, &files); }, "The disk is full."},
+      {"no answer",
+       [&] {
+         transport->forged["ExecuteCloudScript"] =
+             R"({"code": 503, "status": "ServiceUnavailable", "errorMessage": "down"})";
+       },
+       [&] { transport->forged.clear(); }, ""},
+      {"the file removed",
+       [&] { std::filesystem::remove(DataFolder::PathOf(hosted ? "hosted.db" : "title.db")); }, [] {},
+       "The file title.db was removed from the data folder."},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    row.spoil();
+    const LevelCompleteResponse win = Win("meadow_m01");
+    row.mend();
+    EXPECT_FALSE(win.Success);
+    EXPECT_EQ(win.Error, row.cause);
+  }
 }
 
 TEST_P(Journey, NumbersOutOfTheirRangeMakeABadReplyThatNothingIsTakenFrom) {
@@ -307,7 +359,12 @@ TEST_P(Journey, NumbersOutOfTheirRangeMakeABadReplyThatNothingIsTakenFrom) {
   const auto record = [](std::string key, std::string text) {
     return [key, text](Title::Json& reply) { reply["data"]["Data"][key]["Value"] = text; };
   };
-  const auto win = [&] { return Win("meadow_m02").Success; };
+  // What the screens are given of a win, after the read back that follows a failed call.
+  const auto win = [&] {
+    const LevelCompleteResponse shown = Win("meadow_m02");
+    return shown.Money < 0 || shown.Rating > kMaxStars ||
+           std::ranges::any_of(shown.RewardMoneyDetail, [](const auto& coins) { return coins.second < 0; });
+  };
   const auto read = [&] {
     bool ok = false;
     backend->GetUserReadOnlyData({this, [&](const auto& reply) { ok = reply.Success; }});
@@ -324,7 +381,7 @@ TEST_P(Journey, NumbersOutOfTheirRangeMakeABadReplyThatNothingIsTakenFrom) {
     const char* name;
     std::string call;
     std::function<void(Title::Json&)> edit;
-    std::function<bool()> run;
+    std::function<bool()> shows; // the number out of its range, taken as it came
   };
   const Case cases[] = {
       {"coins below 0", "ExecuteCloudScript", set(function + "/Money", -5000), win},
@@ -344,7 +401,7 @@ TEST_P(Journey, NumbersOutOfTheirRangeMakeABadReplyThatNothingIsTakenFrom) {
     const std::string caches = Caches();
     const int64_t wallet = Wallet();
     Renumber(bad.call, bad.edit);
-    EXPECT_FALSE(bad.run());
+    EXPECT_FALSE(bad.shows());
     EndRenumbering();
     if (bad.call == "ExecuteCloudScript") {
       // The title took the win, so what it holds is read back, as after any failed function.
