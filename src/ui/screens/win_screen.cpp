@@ -68,7 +68,7 @@ void WinScreen::ShowFailure(const OnLevelCompleteFailed& failure) {
   failureReason->text =
       failure.Cause.empty()
           ? Translate("Your result could not be saved. Check your connection and try again.")
-          : Translate("Your result could not be saved.") + " " + Translate(failure.Cause);
+          : Translate("Your result could not be saved.") + "\n" + Translate(failure.Cause);
 }
 
 bool WinScreen::IsNextLevelLocked() const {
