@@ -4,6 +4,9 @@
 #include <ctime>
 #include <mutex>
 
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
 #include "title/account_store.h"
 #include "title/server_functions.h"
 
@@ -91,6 +94,25 @@ Reply Failure(Reason reason, const char* message) {
       return reply(500, "InternalServerError", "InternalError");
     default:
       return reply(400, "BadRequest", "InvalidRequest");
+  }
+}
+
+/// What keeps the database from being written, in words a player can act on; SQLite's own otherwise.
+const char* StorageCause(const SQLite::Exception& error) {
+  switch (error.getExtendedErrorCode()) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR_WRITE:
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_TRUNCATE:
+      return "The disk is full.";
+    case SQLITE_READONLY_DBMOVED:
+      return "The file title.db was removed from the data folder.";
+    case SQLITE_READONLY:
+    case SQLITE_READONLY_DIRECTORY:
+    case SQLITE_CANTOPEN:
+      return "The data folder cannot be written to.";
+    default:
+      return error.what();
   }
 }
 
@@ -271,6 +293,8 @@ Reply LocalTitle::Answer(const Request& request) {
     return Envelope({{"code", 200}, {"status", "OK"}, {"data", service->Answer(request)}});
   } catch (const Refusal& refusal) {
     return Failure(refusal.reason, refusal.what());
+  } catch (const SQLite::Exception& error) {
+    return Failure(Reason::InternalError, StorageCause(error));
   } catch (const std::exception& error) {
     return Failure(Reason::InternalError, error.what());
   }

@@ -180,6 +180,8 @@ TEST_F(Faults, AFullDiskRefusesTheResultAndKeepsWhatWasThere) {
   ExpectError("");
   Do("solve; wait 2; expect stars 3");
   EXPECT_TRUE(Shows("NotSaved"));
+  EXPECT_EQ(SceneTest::Find<Label>("NotSaved/Reason").text,
+            "Your result could not be saved.\nThe disk is full.");
   setrlimit(RLIMIT_FSIZE, &limit);
   Do("tap Retry; until screen main; solve; until stars 6");
 }
@@ -288,13 +290,15 @@ TEST_F(Faults, AWinWhoseReplyIsCutAfterTheTitleSavedShowsWhatTheTitleHolds) {
   Files::Replace(folder.Path() + "/settings.json",
                  fmt::format(R"({{"backend": {{"url": "{}"}}}})", title.Url()));
   ExpectError("");
+  Do("until mission 0");
+  const int64_t coins = Count("coins");
   title.Spoil("ExecuteCloudScript", HostedTitle::Fault::CutAfterSaving);
-  Do("solve; wait 3; expect stars 3");
-  EXPECT_TRUE(Shows("NotSaved"));
+  // What was read back shows the win saved, so the screen shows what a saved win shows.
+  Do("solve; claim; until buttons NextLevel; expect stars 3");
+  EXPECT_FALSE(Shows("NotSaved"));
   EXPECT_TRUE(RequireService<PlayFabBackend>().HasLootBoxes()) << "the box that the win brought";
-  EXPECT_GT(Count("wallet"), 0);
-  // The title has the win already, so winning again improves nothing; the next mission is open all the same.
-  Do("tap Retry; until screen main; solve; claim; until buttons NextLevel; expect stars 3");
+  EXPECT_EQ(Count("wallet"), Count("coins") - coins) << "the win's coins, paid once";
+  Do("tap NextLevel; until mission 1");
   driver.reset();
 }
 

@@ -18,6 +18,11 @@ void WatchedTransport::Exchange(TitleCall call, Owner owner, Read read, Done don
   if (cut.erase(call.name))
     return title->Exchange(
         call, owner, [read](auto&) { read(Unreachable("cut")); }, done);
+  if (const auto reword = reworded.find(call.name); reword != reworded.end()) {
+    return title->Exchange(
+        call, owner, [read, change = reword->second](const std::string& reply) { read(change(reply)); },
+        done);
+  }
   if (!forged.contains(call.name)) return title->Exchange(call, owner, read, done);
   Background::Defer(owner, [read, done, envelope = forged[call.name]] {
     read(envelope);

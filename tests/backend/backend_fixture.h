@@ -23,6 +23,8 @@ struct WatchedTransport : ITitleTransport {
   std::map<std::string, std::string> forged;
   /// Names of calls that the title gets and acts on, but whose next reply is lost on the way back.
   std::set<std::string> cut;
+  /// By call name: what becomes of each reply on the way back, until it is erased.
+  std::map<std::string, std::function<std::string(const std::string&)>> reworded;
 };
 
 /// The backend client on the local title, with the shipped item and tutorial configuration.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "engine/timing/time.h"
 #include "support/loopback_server.h"
 #include "title/local_title.h"
+#include "title/request.h"
 
 namespace Ferrowin {
 
@@ -28,6 +30,8 @@ class HostedTitle {
     CutAfterSaving, ///< the connection ends once the title has acted on the call
     EmptyUserData,  ///< a login's reply, with none of the player's user data
     NewlyCreated,   ///< a login's reply that calls the account new, with none of its user data
+    NoCredits,      ///< the title's reply without its read-only record "Credits", as a title that keeps none
+    Renumbered,     ///< the title's reply as `renumber` changes it: numbers out of their range
   };
 
   explicit HostedTitle(const std::string& databasePath,
@@ -53,6 +57,14 @@ class HostedTitle {
     if (Engine::Value* data = reply.Find("data")) data->Set("NewlyCreated", true);
     return Engine::ToJson(reply);
   }
+  /// A login's or a read's read-only records lose "Credits".
+  static std::string WithoutCredits(const std::string& body) {
+    Title::Json reply = Title::Json::parse(body);
+    for (const char* records : {"/data/InfoResultPayload/UserReadOnlyData", "/data/Data"}) {
+      if (const Title::Json::json_pointer at(records); reply.contains(at)) reply[at].erase("Credits");
+    }
+    return reply.dump();
+  }
 
   /// The next `times` calls of that name get `spoilt` in place of `fault`.
   void Spoil(const std::string& call, Fault spoilt, int times = 1) {
@@ -69,6 +81,8 @@ class HostedTitle {
   std::atomic<Fault> fault = Fault::None;
   std::atomic<std::size_t> hugeBytes = 16 << 20;
   std::atomic<double> lateSeconds = 20;
+  /// Edits the whole reply of a `Renumbered` call. Set it before the call is made.
+  std::function<void(Title::Json&)> renumber;
 
  private:
   static std::string ReadShipped(const std::string& name) {
@@ -107,7 +121,8 @@ class HostedTitle {
       case Fault::None:
       case Fault::Huge:
       case Fault::CutAfterSaving:
-        break;
+      case Fault::NoCredits:
+      case Fault::Renumbered:
       case Fault::EmptyUserData:
       case Fault::NewlyCreated:
         break;
@@ -125,7 +140,15 @@ class HostedTitle {
       body +=
           R"(, "padding": ")" + std::string(hugeBytes - std::min(hugeBytes.load(), body.size()), 'x') + "\"}";
     }
+    if (now == Fault::NoCredits) body = WithoutCredits(body);
+    if (now == Fault::Renumbered) body = Renumbered(body, renumber);
     response.set_content(body, "application/json");
+  }
+
+  static std::string Renumbered(const std::string& body, const std::function<void(Title::Json&)>& edit) {
+    Title::Json reply = Title::Json::parse(body);
+    if (edit) edit(reply);
+    return reply.dump();
   }
 
   static void HangUp(httplib::Response& response) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 
 #include "core/save/json_codec.h"
@@ -14,6 +15,16 @@ using CountMap = std::map<std::string, int>;
 /// Throws JsonError unless each of the members is there and not null.
 void RequireMembers(const Value& json, std::initializer_list<const char*> names);
 
+/// The most that a balance, a price, a count or the saved wallet may hold: what the title's numbers can.
+constexpr int64_t kMaxAmount = std::numeric_limits<int>::max();
+/// The most stars that a mission can earn.
+constexpr int kMaxStars = 3;
+
+/// Throws JsonError unless `value` lies within [0, `most`]; `what` names it.
+void RequireRange(int64_t value, int64_t most, const std::string& what);
+/// Throws JsonError unless every amount lies within [0, `kMaxAmount`].
+void RequireAmounts(const CountMap& amounts, const std::string& what);
+
 /// Something that can be owned.
 struct CatalogItem {
   std::string ItemId;
@@ -23,7 +34,10 @@ struct CatalogItem {
   std::string CustomData; ///< JSON text.
   CountMap VirtualCurrencyPrices;
   JSON_FIELDS(CatalogItem, ItemId, ItemClass, DisplayName, Tags, CustomData, VirtualCurrencyPrices)
-  void OnDeserialized(const Value& json) { RequireMembers(json, {"ItemId"}); }
+  void OnDeserialized(const Value& json) {
+    RequireMembers(json, {"ItemId"});
+    RequireAmounts(VirtualCurrencyPrices, "a price");
+  }
 };
 
 /// One owned copy of a catalogue item.
@@ -42,6 +56,11 @@ struct UserDataRecord {
   JSON_FIELDS(UserDataRecord, Value)
 };
 using UserDataMap = std::map<std::string, UserDataRecord>;
+
+/// Throws JsonError when a record that holds numbers ("LevelRatings", "UpgradeTokens", "Credits", or the
+/// wallet in "SaveData") holds one out of its range. A record that does not read at all is left to its
+/// reader.
+void RequireSoundRecords(const UserDataMap& records);
 
 struct TitleNewsItem {
   std::string NewsId, Title, Body;
@@ -72,6 +91,11 @@ struct CombinedInfoResultPayload {
   TextMap TitleData;
   JSON_FIELDS(CombinedInfoResultPayload, UserInventory, UserVirtualCurrency, UserData, UserReadOnlyData,
               TitleData)
+  void OnDeserialized() {
+    RequireAmounts(UserVirtualCurrency, "a balance");
+    RequireSoundRecords(UserData);
+    RequireSoundRecords(UserReadOnlyData);
+  }
 };
 
 struct LoginResult {
@@ -96,7 +120,10 @@ struct GetUserInventoryResult {
   std::vector<ItemInstance> Inventory;
   CountMap VirtualCurrency;
   JSON_FIELDS(GetUserInventoryResult, Inventory, VirtualCurrency)
-  void OnDeserialized(const Value& json) { RequireMembers(json, {"Inventory", "VirtualCurrency"}); }
+  void OnDeserialized(const Value& json) {
+    RequireMembers(json, {"Inventory", "VirtualCurrency"});
+    RequireAmounts(VirtualCurrency, "a balance");
+  }
 };
 
 struct GetPlayerTagsResult {
@@ -108,7 +135,10 @@ struct GetPlayerTagsResult {
 struct GetUserDataResult {
   UserDataMap Data;
   JSON_FIELDS(GetUserDataResult, Data)
-  void OnDeserialized(const Value& json) { RequireMembers(json, {"Data"}); }
+  void OnDeserialized(const Value& json) {
+    RequireMembers(json, {"Data"});
+    RequireSoundRecords(Data);
+  }
 };
 
 struct UpdateUserDataResult {

@@ -41,6 +41,11 @@ struct UnlockLootBoxResponse {
   std::vector<ItemInstance> GrantedWeapons;
   CurrencyAmounts VirtualCurrency;
   JSON_FIELDS(UnlockLootBoxResponse, GrantedItems, Tokens, GrantedWeapons, VirtualCurrency)
+  void OnDeserialized() {
+    if (Tokens) RequireAmounts(*Tokens, "the tokens");
+    for (const auto& [code, amount] : VirtualCurrency)
+      RequireRange(amount, kMaxAmount, "the balance " + code);
+  }
 };
 
 struct UpgradeResponse {
@@ -51,6 +56,8 @@ struct UpgradeResponse {
   JSON_FIELDS(UpgradeResponse, Success, VirtualCurrencyBalance, UpgradeTokens, CustomData)
   void OnDeserialized(const Value& json) {
     RequireMembers(json, {"VirtualCurrencyBalance", "UpgradeTokens", "CustomData"});
+    RequireRange(VirtualCurrencyBalance, kMaxAmount, "the balance");
+    RequireAmounts(UpgradeTokens, "the tokens");
   }
 };
 
@@ -69,8 +76,14 @@ struct LevelCompleteResponse {
   std::vector<ItemInstance> LootBoxes;
   CountMap RewardMoneyDetail; ///< Coins for "Kills", "Props" and "Rating".
   bool Success = false;       ///< Set by the client: the server took the report.
+  std::string Error;          ///< Set by the client: what the title said of a failed report, if anything.
   JSON_FIELDS(LevelCompleteResponse, Rating, Improved, Money, LootBoxes, RewardMoneyDetail)
-  void OnDeserialized(const Value& json) { RequireMembers(json, {"Rating"}); }
+  void OnDeserialized(const Value& json) {
+    RequireMembers(json, {"Rating"});
+    RequireRange(Rating, kMaxStars, "the rating");
+    RequireRange(Money, kMaxAmount, "the coins");
+    RequireAmounts(RewardMoneyDetail, "the coins for");
+  }
 };
 
 /// The server has rated a won mission.
@@ -80,6 +93,7 @@ struct OnLevelCompleteDataReceived {
 /// The report of a won mission was refused or lost; no `OnLevelCompleteDataReceived` will follow.
 struct OnLevelCompleteFailed {
   std::string LevelId;
+  std::string Cause; ///< What the title said; empty when no answer came from it.
 };
 
 struct LootBoxSlotData {

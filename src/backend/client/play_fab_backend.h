@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "backend/client/backend_events.h"
 #include "backend/client/function_records.h"
 #include "backend/client/item_kinds.h"
@@ -193,8 +195,15 @@ class PlayFabBackend : public Entity {
   void ReportStartUpFailure(bool awaited);
   void StoreReadOnlyData(const UserDataMap& records);
   void AddToInventory(const std::vector<ItemInstance>& items);
-  /// Mirrors a mission's payment into the armory's wallet, which the title records beside the coins.
-  void PayIntoWallet(int amount);
+  /// What a win leaves in the caches: coins, the level's stars and the boxes.
+  struct WinTrace {
+    int coins = 0;
+    int stars = 0;
+    std::set<std::string> boxes;
+  };
+  WinTrace TraceOfWin(const std::string& levelId) const;
+  /// The win that the title took, as the caches read back after a failed report show it, if they do.
+  std::optional<LevelCompleteResponse> TakenWin(const WinTrace& before, const WinTrace& after);
   std::string TagNamespace() const { return "title." + _environment.TitleId; }
   std::string TitleName() const { return _environment.TitleId + " " + _titleAddress; }
 

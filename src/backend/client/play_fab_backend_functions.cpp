@@ -14,6 +14,12 @@
 #include "core/services/service_locator.h"
 
 namespace Ferrowin {
+namespace {
+
+/// The HTTP code of a title's own failure, as against a connection's or an unreadable reply's.
+constexpr int kTitleFailure = 500;
+
+} // namespace
 
 template <class T>
 void PlayFabBackend::RunFunction(const char* name, const char* logName, const Value& parameter,
@@ -24,6 +30,8 @@ void PlayFabBackend::RunFunction(const char* name, const char* logName, const Va
     CustomResponse<T> reply;
     if (error) {
       LogError(error->GenerateErrorReport());
+      // The title's own failure says why; the others are a connection's, or a reply that did not read.
+      if (error->HttpCode == kTitleFailure) reply.Message = error->ErrorMessage;
     } else if (call->FunctionResult.IsNull()) {
       LogError(fmt::format("{} gave no result", name));
     } else if (const auto parsed = ParseCloudFunctionResult<T>(call->FunctionResult)) {
@@ -168,17 +176,23 @@ void PlayFabBackend::UpgradeCharacter(ReplyHandler<UpgradeResponse> callback) {
 void PlayFabBackend::SendLevelComplete(const BackendLevelData& backendLevelData,
                                        ReplyHandler<LevelCompleteResponse> callback) {
   const Value::Map parameter = {{"LevelData", Json::Encode(backendLevelData)}};
+  const WinTrace before = TraceOfWin(backendLevelData.LevelId);
   RunFunction<LevelCompleteResponse>(
       "LevelComplete", "SendLevelComplete", parameter, [=, this](const auto& reply) {
         LevelCompleteResponse result = reply.Data.value_or(LevelCompleteResponse());
         result.Success = reply.Success;
+        if (!result.Success) {
+          result.Error = reply.Message;
+          // The caches hold what the title holds by now: a win that shows there was taken.
+          if (auto taken = TakenWin(before, TraceOfWin(backendLevelData.LevelId))) result = *taken;
+        }
         auto ratings = GetReadOnlyValue<CountMap>("LevelRatings");
-        if (result.Success) {
+        if (result.Success && reply.Success) {
           AddToInventory(result.LootBoxes);
           UpdateLocalCurrency(CURRENCY_SOFT, result.Money);
           _eventManager.SendEnum(BackendEvents::OnInventoryUpdated);
           if (result.Improved) ratings[backendLevelData.LevelId] = result.Rating;
-          PayIntoWallet(result.Money);
+          Wallet::PayForWin(*this, result.Money); // the win screen counts the coins up as they fly
         }
         SetReadOnlyValue("LevelRatings", ratings);
         _eventManager.Send(OnLevelRatingsUpdated{ratings});
@@ -197,11 +211,30 @@ void PlayFabBackend::ClearPlayerData() {
   });
 }
 
-void PlayFabBackend::PayIntoWallet(int amount) {
-  CountMap credits = GetReadOnlyValue<CountMap>("Credits");
-  credits["wallet"] += amount;
-  SetReadOnlyValue("Credits", credits);
-  Wallet::TakePayments(*this, false); // the win screen counts the coins up as they fly
+PlayFabBackend::WinTrace PlayFabBackend::TraceOfWin(const std::string& levelId) const {
+  WinTrace trace{.coins = Balance(CURRENCY_SOFT)};
+  const auto ratings =
+      UserReadOnlyData.contains("LevelRatings") ? GetReadOnlyValue<CountMap>("LevelRatings") : CountMap();
+  if (const auto stars = ratings.find(levelId); stars != ratings.end()) trace.stars = stars->second;
+  for (const ItemInstance& box : GetLootBoxes()) trace.boxes.insert(box.ItemInstanceId);
+  return trace;
+}
+
+std::optional<LevelCompleteResponse> PlayFabBackend::TakenWin(const WinTrace& before, const WinTrace& after) {
+  std::vector<ItemInstance> boxes;
+  for (const ItemInstance& box : GetLootBoxes()) {
+    if (!before.boxes.contains(box.ItemInstanceId)) boxes.push_back(box);
+  }
+  const int64_t coins = int64_t{after.coins} - before.coins;
+  if (coins <= 0 && boxes.empty() && after.stars <= before.stars) return std::nullopt;
+  Log("SendLevelComplete failed, but the title took the win");
+  // A title that keeps "Credits" has paid the wallet with the read; one that keeps none pays it here.
+  if (!UserReadOnlyData.contains("Credits")) Wallet::PayForWin(*this, std::max<int64_t>(coins, 0));
+  return LevelCompleteResponse{.Rating = after.stars,
+                               .Improved = after.stars > before.stars,
+                               .Money = int(std::max<int64_t>(coins, 0)),
+                               .LootBoxes = boxes,
+                               .Success = true};
 }
 
 void PlayFabBackend::AddToInventory(const std::vector<ItemInstance>& items) {

@@ -1,6 +1,7 @@
 #include "backend/economy/rating_handler.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "backend/client/play_fab_backend.h"
 #include "core/events/event_manager.h"
@@ -40,7 +41,7 @@ void RatingHandler::SaveLevelRating() {
   const auto announce = [this, levelId](const LevelCompleteResponse& response) {
     if (!response.Success) {
       Log::Warn("Rating for {} could not be saved", levelId);
-      return _eventManager.Send(OnLevelCompleteFailed{levelId});
+      return _eventManager.Send(OnLevelCompleteFailed{levelId, response.Error});
     }
     Log::Info("Rating for {} saved!", levelId);
     _eventManager.Send(OnLevelCompleteDataReceived{response});
@@ -52,15 +53,17 @@ void RatingHandler::SaveLevelRating() {
 
 int RatingHandler::GetLevelRating(const std::string& episode, const std::string& level) const {
   const auto stars = _levelRatings.find(episode + "_" + level);
-  return stars == _levelRatings.end() ? 0 : stars->second;
+  return stars == _levelRatings.end() ? 0 : std::clamp(stars->second, 0, kMaxStars);
 }
 
 int RatingHandler::GetEpisodeRating(const std::string& episodeName) const {
-  int sum = 0;
+  // A title's ratings beyond a mission's stars are refused as they come; these bounds keep the sum whole
+  // whatever the map holds.
+  int64_t sum = 0;
   for (const auto& [levelId, stars] : _levelRatings) {
-    if (levelId.find(episodeName) != std::string::npos) sum += stars;
+    if (levelId.find(episodeName) != std::string::npos) sum += std::clamp(stars, 0, kMaxStars);
   }
-  return sum;
+  return int(std::min<int64_t>(sum, INT_MAX));
 }
 
 bool RatingHandler::IsEpisodeLocked(int episodeIndex) const {
@@ -71,7 +74,8 @@ bool RatingHandler::IsEpisodeLocked(int episodeIndex) const {
 }
 
 bool RatingHandler::IsLevelLocked(int episodeIndex, int levelIndex) const {
-  return levelIndex != 0 && GetEpisodeRating(_game.episodes().at(episodeIndex)->id) < 2 * levelIndex - 1;
+  return levelIndex != 0 &&
+         GetEpisodeRating(_game.episodes().at(episodeIndex)->id) < 2 * int64_t{levelIndex} - 1;
 }
 
 } // namespace Ferrowin

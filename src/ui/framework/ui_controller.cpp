@@ -223,11 +223,12 @@ void UIController::LaunchCoin(Vec3 from, float seconds, std::function<void()> la
   });
 }
 
-Routine UIController::CountUpWallet(Ref<SceneObject> startPos, int amount, std::function<void()> callback,
-                                    float moneyFlyDuration, float moneySpawnInterval, float delay) {
+Routine UIController::AddMoneyToInventory(Ref<SceneObject> startPos, int amountToAdd,
+                                          std::function<void()> callback, float moneyFlyDuration,
+                                          float moneySpawnInterval, float delay) {
   co_await Seconds(delay);
-  const int share = amount / kFlyingCoins;
-  int64_t shown = Inventory::Saved().money - amount;
+  const int share = amountToAdd / kFlyingCoins;
+  int64_t shown = Inventory::Saved().money - amountToAdd;
   for (int coin = 0; coin < kFlyingCoins; ++coin, shown += share) {
     if (startPos)
       LaunchCoin(startPos->Position(), moneyFlyDuration, [shown, share] {
@@ -238,7 +239,7 @@ Routine UIController::CountUpWallet(Ref<SceneObject> startPos, int amount, std::
   co_await Seconds(moneyFlyDuration);
   // The last coin shows the wallet whole, whatever the shares left over.
   const int64_t wallet = Inventory::Saved().money;
-  Bus().Send(OnMoneyUpdate{wallet - amount, wallet});
+  Bus().Send(OnMoneyUpdate{wallet - amountToAdd, wallet});
   co_await Seconds(0.1);
   if (callback) callback();
 }

@@ -47,10 +47,11 @@ class UIController : public Component {
   void LeaveToRetry(UIScreen& screen);
   void LeaveToMenu(UIScreen& screen);
 
-  /// Flies coins from `startPos` to the counter, which counts up to the wallet. The wallet holds the amount
-  /// already, since it is credited as the title's reply comes.
-  Routine CountUpWallet(Ref<SceneObject> startPos, int amount, std::function<void()> callback,
-                        float moneyFlyDuration, float moneySpawnInterval, float delay);
+  /// Flies coins from `startPos` to the counter, which counts up by `amountToAdd` to the wallet. The wallet
+  /// holds the amount already, credited and saved as the title's reply came, so that a kill while the coins
+  /// fly loses none of them.
+  Routine AddMoneyToInventory(Ref<SceneObject> startPos, int amountToAdd, std::function<void()> callback,
+                              float moneyFlyDuration, float moneySpawnInterval, float delay);
   NativePlugin* NatPlu();
 
   std::shared_ptr<TimeConfig> TimeCfg;

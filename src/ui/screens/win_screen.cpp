@@ -48,8 +48,8 @@ void WinScreen::StartEndingSequence(const OnLevelCompleteDataReceived& data) {
   retryButton->interactable = true;
   if (data.Response.Money <= 0) return;
   UIController& router = *UIController::instance();
-  router.StartTask(
-      router.CountUpWallet(coinSource, data.Response.Money, nullptr, kCoinFlight, kCoinInterval, kCoinDelay));
+  router.StartTask(router.AddMoneyToInventory(coinSource, data.Response.Money, nullptr, kCoinFlight,
+                                              kCoinInterval, kCoinDelay));
 }
 
 void WinScreen::SetUpNextButton() {
@@ -62,9 +62,13 @@ void WinScreen::SetUpNextButton() {
       Translate(nextLevelButton->interactable ? "NEXT LEVEL" : "NOT ENOUGH STARS");
 }
 
-void WinScreen::ShowFailure() {
+void WinScreen::ShowFailure(const OnLevelCompleteFailed& failure) {
   waitingNotice->SetActive(false);
   failureNotice->SetActive(true);
+  failureReason->text =
+      failure.Cause.empty()
+          ? Translate("Your result could not be saved. Check your connection and try again.")
+          : Translate("Your result could not be saved.") + "\n" + Translate(failure.Cause);
 }
 
 bool WinScreen::IsNextLevelLocked() const {

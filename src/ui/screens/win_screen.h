@@ -2,6 +2,7 @@
 
 #include "backend/client/function_records.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/label.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/screens/win_screen_sequence.h"
 
@@ -20,7 +21,7 @@ class WinScreen : public UIScreen {
 
  private:
   void SetUpNextButton();
-  void ShowFailure();
+  void ShowFailure(const OnLevelCompleteFailed& failure);
 
   Ref<WinScreenSequence> winScreenSequence;
   Ref<Button> nextLevelButton;
@@ -28,9 +29,10 @@ class WinScreen : public UIScreen {
   Ref<SceneObject> waitingNotice; ///< Until the server answers.
   Ref<SceneObject> farewell;      ///< In place of the next button, after the last mission.
   Ref<SceneObject> failureNotice; ///< Says that the result was not saved, and has buttons of its own.
+  Ref<Label> failureReason;       ///< Why, in the notice.
   Ref<SceneObject> coinSource;    ///< Where the wallet's coins fly from.
   AUTHORED(WinScreen, winScreenSequence, nextLevelButton, retryButton, waitingNotice, farewell, failureNotice,
-           coinSource)
+           failureReason, coinSource)
 
   bool _initalized = false;
 };

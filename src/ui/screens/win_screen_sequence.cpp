@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kY = 1;
 
-std::string Equals(int amount) { return fmt::format(" = {}", amount); }
+std::string Equals(int64_t amount) { return fmt::format(" = {}", amount); }
 
 Tween Turn(SceneObject& object, float degrees, float seconds) {
   return Tweens::LocalRotate(object, {0, 0, EulerAngles(object.LocalRotation()).z + degrees}, seconds);
@@ -211,7 +211,7 @@ void WinScreenSequence::ChangeStat(const Engine::Sequence& sequence, int sum, co
       .AppendInterval(0.5f);
 }
 
-void WinScreenSequence::ShowTotal(const char* caption, int total) {
+void WinScreenSequence::ShowTotal(const char* caption, int64_t total) {
   totalMoneyText->text = Translate(caption);
   totalMoneyValue->text = Equals(total);
 }

@@ -36,7 +36,7 @@ class WinScreenSequence : public Component {
   void ShowBackgroundRays();
   void AppendStar(const Engine::Sequence& sequence, int index);
   void ChangeStat(const Engine::Sequence& sequence, int sum, const std::string& text, bool first);
-  void ShowTotal(const char* caption, int total);
+  void ShowTotal(const char* caption, int64_t total);
 
   Ref<SceneObject> missionComplete, campaignComplete;
   Ref<RectTransform> lootBox;
@@ -65,7 +65,7 @@ class WinScreenSequence : public Component {
   Tween claim;              ///< A skip doesn't touch it.
   bool skipped = false;
   bool _canSkipTween = false;
-  int _totalMoney = 0;
+  int64_t _totalMoney = 0;
   float _totalMoneyOrigPosition = 0;
 };
 

@@ -16,6 +16,12 @@
 #include "engine/timing/time.h"
 #include "support/hosted_title.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
 namespace Ferrowin {
 namespace {
 
@@ -77,7 +83,43 @@ class Journey : public BackendTest, public testing::WithParamInterface<std::stri
     hosted->Spoil("ExecuteCloudScript", HostedTitle::Fault::CutAfterSaving);
   }
 
+  /// From now on, while `none`, every reply lacks "Credits", as from a title that keeps no such record.
+  void KeepNoCredits(bool none) {
+    if (hosted) return void(hosted->fault = none ? HostedTitle::Fault::NoCredits : HostedTitle::Fault::None);
+    for (const char* call :
+         {"LoginWithAndroidDeviceID", "LoginWithIOSDeviceID", "LoginWithCustomID", "GetUserReadOnlyData"}) {
+      if (none)
+        transport->reworded[call] = HostedTitle::WithoutCredits;
+      else
+        transport->reworded.erase(call);
+    }
+  }
+  /// The title's sum of what it has paid into the wallet starts again from nothing, as after a restore.
+  void ForgetCredits() {
+    SQLite::Database title(DataFolder::PathOf(hosted ? "hosted.db" : "title.db"), SQLite::OPEN_READWRITE);
+    title.exec("DELETE FROM counts WHERE kind = 'credit'");
+  }
+  /// The next reply of `call` as `edit` makes it.
+  void Renumber(const std::string& call, std::function<void(Title::Json&)> edit) {
+    if (hosted) {
+      hosted->renumber = std::move(edit);
+      return hosted->Spoil(call, HostedTitle::Fault::Renumbered);
+    }
+    transport->reworded[call] = [this, call, edit](const std::string& body) {
+      Title::Json reply = Title::Json::parse(body);
+      edit(reply);
+      return reply.dump();
+    };
+    spoiltOnce = call;
+  }
+  /// Ends a local `Renumber` once its reply has come.
+  void EndRenumbering() {
+    if (!spoiltOnce.empty()) transport->reworded.erase(std::exchange(spoiltOnce, ""));
+  }
+  static int64_t Wallet() { return UseFromSave<Inventory>().record->money; }
+
   std::optional<HostedTitle> hosted;
+  std::string spoiltOnce;
   LootBoxHandler boxes{*backend};
   UpgradeHandler upgrades{*backend};
 };
@@ -188,6 +230,7 @@ TEST_P(Journey, AReplyLostAfterTheTitleActedIsReadBackBeforeTheCallerHearsOfIt) 
     const char* name;
     std::function<bool()> call;
     std::function<void()> expect; // besides the caches that mirror the title
+    bool seen = false;            // the caches read back show that the title acted, and the caller hears so
   };
   const Case cases[] = {
       {"win", [&] { return Win("meadow_m01").Success; },
@@ -196,7 +239,8 @@ TEST_P(Journey, AReplyLostAfterTheTitleActedIsReadBackBeforeTheCallerHearsOfIt) 
          EXPECT_TRUE(backend->HasLootBoxes());
          EXPECT_EQ(UseFromSave<Inventory>().record->money, backend->Balance("SC") - coins)
              << "the armory's nuts";
-       }},
+       },
+       true},
       {"buy", [&] { return Buy("brix_farmer_feet", "SC"); },
        [&] { EXPECT_FALSE(backend->CanPurchaseItem("brix_farmer_feet")); }},
       {"start a box",
@@ -211,11 +255,177 @@ TEST_P(Journey, AReplyLostAfterTheTitleActedIsReadBackBeforeTheCallerHearsOfIt) 
   for (const Case& lost : cases) {
     SCOPED_TRACE(lost.name);
     CutNextReply();
-    EXPECT_FALSE(lost.call());
+    EXPECT_EQ(lost.call(), lost.seen);
     ExpectMirrored();
     lost.expect();
   }
   EXPECT_FALSE(Win("meadow_m01").Improved) << "the lost win counted";
+}
+
+TEST_P(Journey, EachWinPaysTheWalletOnceWhateverTheTitleKeepsOfItsPayments) {
+  LogIn();
+  struct Case {
+    const char* title;
+    std::function<void()> before;
+  };
+  const Case cases[] = {
+      {"keeps its sum", [] {}},
+      {"lost its sum, as from a backup", [&] { ForgetCredits(); }},
+      {"keeps no sum", [&] { KeepNoCredits(true); }},
+      {"keeps its sum again", [&] { KeepNoCredits(false); }},
+      {"lost it while the game ran", [&] { ForgetCredits(), backend->GetUserReadOnlyData(); }},
+  };
+  int64_t paid = 0;
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.title);
+    row.before();
+    Settle();
+    const LevelCompleteResponse win = Win("meadow_m01");
+    ASSERT_TRUE(win.Success);
+    ASSERT_GT(win.Money, 0);
+    paid += win.Money;
+    EXPECT_EQ(Wallet(), paid);
+    LogIn(); // the game starts again
+    EXPECT_EQ(Wallet(), paid) << "after a start";
+    backend->GetUserReadOnlyData();
+    Settle();
+    EXPECT_EQ(Wallet(), paid) << "after a read";
+  }
+  // A win whose reply was lost is read back, and paid once, from the title's sum or by the client.
+  ExpectError("");
+  for (const bool keepsCredits : {true, false}) {
+    SCOPED_TRACE(keepsCredits ? "the title keeps its sum" : "the title keeps none");
+    KeepNoCredits(!keepsCredits);
+    Settle();
+    const int coins = backend->Balance("SC");
+    CutNextReply();
+    const LevelCompleteResponse win = Win("meadow_m01");
+    EXPECT_TRUE(win.Success);
+    EXPECT_EQ(win.Money, backend->Balance("SC") - coins);
+    paid += win.Money;
+    EXPECT_EQ(Wallet(), paid);
+    LogIn();
+    EXPECT_EQ(Wallet(), paid);
+  }
+}
+
+TEST_P(Journey, AWinThatIsNotSavedSaysWhyWhenTheTitleSays) {
+  LogIn();
+  ExpectError("");
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit files{};
+  getrlimit(RLIMIT_FSIZE, &files);
+  struct Case {
+    const char* name;
+    std::function<void()> spoil, mend;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {"a full disk",
+       [&] {
+         const rlimit full{0, files.rlim_max};
+         setrlimit(RLIMIT_FSIZE, &full);
+       },
+       [&] { setrlimit(RLIMIT_FSIZE, &files); }, "The disk is full."},
+      {"no answer",
+       [&] {
+         transport->forged["ExecuteCloudScript"] =
+             R"({"code": 503, "status": "ServiceUnavailable", "errorMessage": "down"})";
+       },
+       [&] { transport->forged.clear(); }, ""},
+      {"the file removed",
+       [&] { std::filesystem::remove(DataFolder::PathOf(hosted ? "hosted.db" : "title.db")); }, [] {},
+       "The file title.db was removed from the data folder."},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    row.spoil();
+    const LevelCompleteResponse win = Win("meadow_m01");
+    row.mend();
+    EXPECT_FALSE(win.Success);
+    EXPECT_EQ(win.Error, row.cause);
+  }
+}
+
+TEST_P(Journey, NumbersOutOfTheirRangeMakeABadReplyThatNothingIsTakenFrom) {
+  LogIn();
+  ExpectError("out of range");
+  ExpectError("whole number in range");
+  ASSERT_TRUE(Win("meadow_m01").Success);
+  const std::string function = "/data/FunctionResult/Data";
+  const auto set = [](std::string at, Title::Json value) {
+    return [at, value](Title::Json& reply) { reply[Title::Json::json_pointer(at)] = value; };
+  };
+  const auto record = [](std::string key, std::string text) {
+    return [key, text](Title::Json& reply) { reply["data"]["Data"][key]["Value"] = text; };
+  };
+  // What the screens are given of a win, after the read back that follows a failed call.
+  const auto win = [&] {
+    const LevelCompleteResponse shown = Win("meadow_m02");
+    return shown.Money < 0 || shown.Rating > kMaxStars ||
+           std::ranges::any_of(shown.RewardMoneyDetail, [](const auto& coins) { return coins.second < 0; });
+  };
+  const auto read = [&] {
+    bool ok = false;
+    backend->GetUserReadOnlyData({this, [&](const auto& reply) { ok = reply.Success; }});
+    Settle();
+    return ok;
+  };
+  const auto inventory = [&] {
+    bool ok = false;
+    backend->GetUserInventory({this, [&](const auto& reply) { ok = reply.Success; }});
+    Settle();
+    return ok;
+  };
+  struct Case {
+    const char* name;
+    std::string call;
+    std::function<void(Title::Json&)> edit;
+    std::function<bool()> shows; // the number out of its range, taken as it came
+  };
+  const Case cases[] = {
+      {"coins below 0", "ExecuteCloudScript", set(function + "/Money", -5000), win},
+      {"a reward below 0", "ExecuteCloudScript", set(function + "/RewardMoneyDetail/Kills", -1), win},
+      {"a rating of 2147483647", "ExecuteCloudScript", set(function + "/Rating", 2147483647), win},
+      {"a rating of 10^9", "ExecuteCloudScript", set(function + "/Rating", 1000000000), win},
+      {"a balance below 0", "GetUserInventory", set("/data/VirtualCurrency/SC", -5000), inventory},
+      {"a balance beyond an int", "GetUserInventory", set("/data/VirtualCurrency/SC", INT64_MAX), inventory},
+      {"a stored rating of 2147483647", "GetUserReadOnlyData",
+       record("LevelRatings", R"({"meadow_m01": 2147483647, "meadow_m02": 2147483647})"), read},
+      {"a sum of payments below 0", "GetUserReadOnlyData", record("Credits", R"({"wallet": -5000})"), read},
+      {"tokens below 0", "GetUserReadOnlyData", record("UpgradeTokens", R"({"bazooka": -1})"), read},
+  };
+  for (const Case& bad : cases) {
+    SCOPED_TRACE(bad.name);
+    Settle();
+    const std::string caches = Caches();
+    const int64_t wallet = Wallet();
+    Renumber(bad.call, bad.edit);
+    EXPECT_FALSE(bad.shows());
+    EndRenumbering();
+    if (bad.call == "ExecuteCloudScript") {
+      // The title took the win, so what it holds is read back, as after any failed function.
+      ExpectMirrored();
+      EXPECT_GE(Wallet(), wallet);
+    } else {
+      EXPECT_EQ(Caches(), caches);
+      EXPECT_EQ(Wallet(), wallet);
+    }
+  }
+}
+
+TEST_P(Journey, ASaveWhoseWalletIsOutOfRangeIsRefusedAndKept) {
+  ExpectError("out of range");
+  for (const char* inventory : {R"({"money":9223372036854775807})", R"({"money":-5000})",
+                                R"({"money":5,"titlePayments":9223372036854775807})"}) {
+    SCOPED_TRACE(inventory);
+    const std::string save = Json::Serialize(TextMap{{"Inventory", inventory}});
+    StoreOnTitle("SaveData", save);
+    LogIn();
+    EXPECT_FALSE(backend->IsAuthenticated);
+    const Value stored = Raw("GetUserData"); // not through the reader, which refuses it
+    EXPECT_EQ(stored.Find("Data")->Find("SaveData")->Find("Value")->AsString(), save);
+  }
 }
 
 TEST_P(Journey, SkinsAreBoughtOnceAndReloadsAgainAndAgain) {

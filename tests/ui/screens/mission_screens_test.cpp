@@ -125,7 +125,7 @@ TEST_F(MissionScreens, TheCoinFlyOnlyCountsUpWhatTheWalletHoldsAlready) {
   };
   add(25);
   UIController& router = *UIController::instance();
-  router.StartTask(router.CountUpWallet(router.Object(), 25, nullptr, 0.5f, 0.1f, 0));
+  router.StartTask(router.AddMoneyToInventory(router.Object(), 25, nullptr, 0.5f, 0.1f, 0));
   Do("wait 0.5");
   add(100);
   Do("wait 2");
