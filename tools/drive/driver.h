@@ -48,7 +48,8 @@ class Driver {
   void Tap(Vec2 pixel);
   void Drag(Vec2 from, Vec2 to);
 
-  void SavePicture(const std::string& path) const;
+  /// The screen, or with `window` all that the window shows, bars and all, at the screen's scale.
+  void SavePicture(const std::string& path, bool window = false) const;
   const DriverOptions& Options() const { return options; }
   Application& Game() const { return *application; }
 
