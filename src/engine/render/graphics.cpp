@@ -193,8 +193,10 @@ std::optional<Vec2i> BarsSize() {
   const Vec2i picture = state.screenSize;
   const glm::i64vec2 window = state.windowSize;
   if (window.x <= 0 || window.y <= 0) return std::nullopt;
-  if (const auto width = int(picture.y * window.x / window.y); width > picture.x) return Vec2i(width, picture.y);
-  if (const auto height = int(picture.x * window.y / window.x); height > picture.y) return Vec2i(picture.x, height);
+  if (const auto width = int(picture.y * window.x / window.y); width > picture.x)
+    return Vec2i(width, picture.y);
+  if (const auto height = int(picture.x * window.y / window.x); height > picture.y)
+    return Vec2i(picture.x, height);
   return std::nullopt;
 }
 
@@ -248,7 +250,8 @@ Image WindowShot() {
   const Vec2i corner(PictureInBars(bars->Size()).min);
   for (int y = 0; y < picture.size.y; ++y) {
     const auto row = picture.pixels.begin() + std::ptrdiff_t(y) * picture.size.x;
-    std::copy(row, row + picture.size.x, window.pixels.begin() + std::ptrdiff_t(y + corner.y) * window.size.x + corner.x);
+    std::copy(row, row + picture.size.x,
+              window.pixels.begin() + std::ptrdiff_t(y + corner.y) * window.size.x + corner.x);
   }
   return window;
 }
@@ -304,9 +307,8 @@ void DrawFrame() {
   // What no camera drew into lately is forgotten; the screen is remembered while nobody watches.
   std::erase_if(state.memories, [&](const TargetMemory& memory) {
     return memory.Target() != &Screen() && memory.Target() != state.bars.get() &&
-           std::ranges::none_of(cameras, [&](const Camera* camera) {
-             return camera->targetTexture.get() == memory.Target();
-           });
+           std::ranges::none_of(
+               cameras, [&](const Camera* camera) { return camera->targetTexture.get() == memory.Target(); });
   });
   if (!state.screenWatched) return GiveUpUnshown();
   // Black until something has drawn to the screen.
