@@ -13,7 +13,8 @@ namespace Ferrowin {
 class GameTest : public LoggedTest {
  protected:
   void StartGame() {
-    driver.emplace(Drive::DriverOptions{.launch = {.dataFolder = folder.Path()}, .screenSize = screenSize});
+    driver.emplace(Drive::DriverOptions{
+        .launch = {.dataFolder = folder.Path()}, .draw = draw, .screenSize = screenSize});
   }
 
   /// Plays `play` in a run of its own and ends that run, so that the test can start the game again.
@@ -35,6 +36,7 @@ class GameTest : public LoggedTest {
 
   DataFolder::Temporary folder;
   Vec2i screenSize = Drive::DriverOptions().screenSize; ///< Read as the game starts.
+  bool draw = false; ///< On GL, for a test that looks at pixels; read as the game starts.
   std::optional<Drive::Driver> driver;
 };
 

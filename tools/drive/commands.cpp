@@ -66,6 +66,7 @@ constexpr Command kCommands[] = {
     {"sweep", "iiinnnt", PrintSweep},
     {"state", "", [](Driver&, Args) { Print(State()); }},
     {"picture", "w", [](Driver& driver, Args args) { driver.SavePicture(args[0]); }},
+    {"window", "w", [](Driver& driver, Args args) { driver.SavePicture(args[0], true); }},
 };
 
 } // namespace

@@ -68,12 +68,12 @@ void Driver::Drag(Vec2 from, Vec2 to) {
   Release(to);
 }
 
-void Driver::SavePicture(const std::string& path) const {
+Image Driver::Picture(bool window) const {
   if (!options.draw) throw StepFailed("pictures need --draw");
   Graphics::SetScreenWatched(true);
   Graphics::DrawFrame();
   Graphics::SetScreenWatched(options.watch);
-  Graphics::Screenshot().SavePng(path);
+  return window ? Graphics::WindowShot() : Graphics::Screenshot();
 }
 
 } // namespace Drive

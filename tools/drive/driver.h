@@ -6,6 +6,7 @@
 #include "app/launch.h"
 #include "engine/device/data_folder.h"
 #include "engine/input/input.h"
+#include "engine/render/image.h"
 
 namespace Drive {
 
@@ -48,7 +49,9 @@ class Driver {
   void Tap(Vec2 pixel);
   void Drag(Vec2 from, Vec2 to);
 
-  void SavePicture(const std::string& path) const;
+  /// The screen, or with `window` all that the window shows, bars and all, at the screen's scale.
+  Engine::Image Picture(bool window = false) const;
+  void SavePicture(const std::string& path, bool window = false) const { Picture(window).SavePng(path); }
   const DriverOptions& Options() const { return options; }
   Application& Game() const { return *application; }
 

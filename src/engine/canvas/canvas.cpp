@@ -58,7 +58,10 @@ void Canvas::OnEnable() {
   struct Painting {
     bool added = false;
   };
-  if (!std::exchange(RunState<Painting>().added, true)) Graphics::AddPainter(nullptr, 0, Canvases::Paint);
+  if (!std::exchange(RunState<Painting>().added, true)) {
+    Graphics::AddPainter(nullptr, 0, Canvases::Paint);
+    Graphics::AddBarsPainter(nullptr, 0, Canvases::PaintBars);
+  }
   canvases.push_back(this);
   Fit();
 }

@@ -100,4 +100,15 @@ void Paint(Overlay& overlay) {
   overlay.SetTransform(Mat4(1));
 }
 
+void PaintBars(Overlay& overlay) {
+  const Mat4 toBars = Compose({overlay.Picture().min, 0}, {}, Vec3(1));
+  for (const auto& [object, graphic, state] : BackToFront()) {
+    // What a clip holds stays inside the screen.
+    if (!graphic || state.tint.a <= 0 || state.clip) continue;
+    overlay.SetTransform(toBars * Compose({state.shift, 0}, {}, Vec3(state.zoom)) * object->WorldMatrix());
+    graphic->DrawBars(overlay, state.tint);
+  }
+  overlay.SetTransform(Mat4(1));
+}
+
 } // namespace Engine::Canvases

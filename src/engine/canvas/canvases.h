@@ -18,6 +18,7 @@ void RebuildLayout(SceneObject& object);
 // For the frame loop.
 void Layout();
 void Paint(Overlay& overlay);
+void PaintBars(Overlay& overlay);
 
 } // namespace Canvases
 } // namespace Engine

@@ -14,6 +14,8 @@ class Graphic : public CanvasElement {
   bool raycastTarget = false;
 
   virtual void Draw(Overlay& overlay, Color tint) = 0;
+  /// Draws what shows of it in the bars around the picture, which for most is nothing.
+  virtual void DrawBars(Overlay& /*overlay*/, Color /*tint*/) {}
   /// Whether the pointer hits at a point of the rectangle.
   virtual bool IsSolidAt(Vec2 /*local*/) const { return true; }
 

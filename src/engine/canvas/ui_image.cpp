@@ -52,6 +52,36 @@ void UIImage::Draw(Overlay& overlay, Color tint) {
                      IsSliced() ? borderScale : 0);
 }
 
+void UIImage::DrawBars(Overlay& overlay, Color tint) {
+  const Rect area = PictureArea();
+  if (!fillsBars || (!sprite && !plain) || fillAmount < 1 || area.Width() <= 0 || area.Height() <= 0) return;
+  // It goes on past each edge of the screen that it reaches, as far as the window's.
+  const Rect window = overlay.ToLocal({{}, overlay.Size()});
+  const Rect screen = overlay.ToLocal(overlay.Picture());
+  const Vec2 pixel = window.Size() / overlay.Size();
+  Rect reach = area;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (area.min[axis] <= screen.min[axis] + pixel[axis]) reach.min[axis] = window.min[axis];
+    if (area.max[axis] >= screen.max[axis] - pixel[axis]) reach.max[axis] = window.max[axis];
+  }
+  if (!sprite) return overlay.Fill(reach, color * tint);
+  if (!(overrideSprite ? overrideSprite : sprite)->texture) return;
+  // Mirrored, each copy meets its neighbours edge to edge, pixel for pixel.
+  const Sprite& shown = overrideSprite ? *overrideSprite : *sprite;
+  const Vec2 size = area.Size();
+  const glm::ivec2 first(glm::floor((reach.min - area.min) / size));
+  const glm::ivec2 last(glm::ceil((reach.max - area.min) / size) - 1.f);
+  for (int x = first.x; x <= last.x; ++x) {
+    for (int y = first.y; y <= last.y; ++y) {
+      const Vec2 corner = area.min + Vec2(x, y) * size;
+      Rect uv = shown.Uv();
+      if (x % 2 != 0) std::swap(uv.min.x, uv.max.x);
+      if (y % 2 != 0) std::swap(uv.min.y, uv.max.y);
+      overlay.DrawTexture(*shown.texture, {corner, corner + size}, uv, color * tint);
+    }
+  }
+}
+
 void UIImage::DrawPart(Overlay& overlay, Color shade) const {
   const Rect area = PictureArea();
   const std::vector<Vec2> outline = FilledOutline(fill, fillAmount);

@@ -27,6 +27,7 @@ class UIImage : public Graphic {
   float alphaHitTestThreshold = 0;
 
   void Draw(Overlay& overlay, Color tint) override;
+  void DrawBars(Overlay& overlay, Color tint) override;
   bool IsSolidAt(Vec2 local) const override;
 
  private:
@@ -35,7 +36,10 @@ class UIImage : public Graphic {
   void DrawPart(Overlay& overlay, Color shade) const;
 
   bool plain = false; ///< Without a picture, fills the rectangle rather than showing nothing.
-  AUTHORED(UIImage, sprite, fit, borderScale, fill, fillAmount, alphaHitTestThreshold, plain)
+  /// Goes on past each edge of the screen that it reaches to the window's, as a backdrop, a dim or a shade
+  /// along an edge does: a plain colour as it is, a picture mirrored at its edges, copy after copy.
+  bool fillsBars = false;
+  AUTHORED(UIImage, sprite, fit, borderScale, fill, fillAmount, alphaHitTestThreshold, plain, fillsBars)
 };
 
 /// Shows a texture on a canvas, or what a camera with a target draws.

@@ -50,7 +50,11 @@ Vec2i Camera::PixelSize() const { return targetTexture ? targetTexture->Size() :
 
 Vec2 Camera::HalfExtent(float distance) const {
   const Vec2 pixels = PixelSize();
-  const float span = targetTexture ? pixels.y : std::min(pixels.y, pixels.x / kDesignAspect);
+  // The bars' camera shows what lies around the screen's view at the screen's scale.
+  const Vec2 screen = Graphics::ScreenSize();
+  const float span = fillsBars       ? std::min(screen.y, screen.x / kDesignAspect)
+                     : targetTexture ? pixels.y
+                                     : std::min(pixels.y, pixels.x / kDesignAspect);
   return pixels / span * (orthographic ? orthographicSize : distance * std::tan(Radians(fieldOfView / 2)));
 }
 

@@ -30,14 +30,19 @@ struct State {
   Vec2i screenSize = {576, 1024};
   Vec2i windowSize;
   std::optional<RenderTexture> screen;
+  /// What the bars show where no camera fills them, such as around the menus.
+  std::shared_ptr<RenderTexture> bars;
+  std::weak_ptr<RenderTexture> shownBars; ///< Beside the last picture shown
   PictureLibrary library;
   Fog fog;
   std::vector<Painter> painters;
+  std::vector<Painter> barsPainters;
   RenderQueue queue;
   Statistics statistics;
   bool screenWatched = true;
   bool showAgain = true;
   bool sceneOnScreen = false; ///< Whether the last frame drew a scene into the screen
+  bool sceneInBars = false;   ///< And into the bars
   bool screenCovered = false; ///< In the frame about to be drawn
   std::string scene;          ///< Whose frame was drawn last
 
@@ -71,15 +76,25 @@ void BuildScene(const Camera& camera, const Texture& target, std::optional<Color
   drawing.pass = {&target, view.viewProjection, clearColor, true, state.fog};
 }
 
-void BuildOverlay(std::optional<Color> clearColor, PassDrawing& drawing) {
+/// Where the picture lies in the bars around it, at their scale, as the window shows it.
+Rect PictureInBars(Vec2 bars) {
+  const Vec2 picture = Shared().screenSize;
+  const Vec2 corner = glm::floor((bars - picture) / 2.f);
+  return {corner, corner + picture};
+}
+
+/// Paints over the screen, or over the bars beside it.
+void BuildOverlay(const Texture& into, std::optional<Color> clearColor, PassDrawing& drawing) {
   State& state = Shared();
-  const Vec2 size = state.screenSize;
-  std::erase_if(state.painters, [](const Painter& painter) { return painter.owner.IsGone(); });
-  for (const Painter& painter : state.painters) {
-    Overlay overlay(drawing.list, size);
+  const bool bars = &into != &Screen();
+  std::vector<Painter>& painters = bars ? state.barsPainters : state.painters;
+  const Vec2 size = into.Size();
+  std::erase_if(painters, [](const Painter& painter) { return painter.owner.IsGone(); });
+  for (const Painter& painter : painters) {
+    Overlay overlay(drawing.list, size, bars ? PictureInBars(size) : Rect{{}, size});
     Log::Guarded([&] { painter.paint(overlay); });
   }
-  drawing.pass = {&Screen(), Compose({-1, -1, 0}, {}, Vec3(2.f / size, 0)), clearColor};
+  drawing.pass = {&into, Compose({-1, -1, 0}, {}, Vec3(2.f / size, 0)), clearColor};
 }
 
 TargetMemory& MemoryOf(const Texture& target) {
@@ -152,13 +167,14 @@ size_t BuildCameras(RenderTexture* target, std::optional<Color> clearColor, bool
     PassDrawing& drawing = next();
     if (!Log::Guarded([&] { BuildScene(*camera, into, clear, drawing); })) --used;
   }
-  if (withOverlay) BuildOverlay(clearColor, next());
+  if (withOverlay) BuildOverlay(into, clearColor, next());
   return used;
 }
 
 /// Builds and draws the passes of the cameras that draw into `target`, or into the screen if it is null.
-bool DrawCameras(RenderTexture* target, std::optional<Color> clearColor, bool withOverlay) {
-  const size_t used = BuildCameras(target, clearColor, withOverlay);
+bool DrawCameras(RenderTexture* target, std::optional<Color> clearColor, bool withOverlay,
+                 bool withCameras = true) {
+  const size_t used = BuildCameras(target, clearColor, withOverlay, withCameras);
   return DrawTarget(target ? *target : Screen(), std::span(Shared().drawings).first(used));
 }
 
@@ -171,19 +187,39 @@ void GiveUpUnshown() {
   if (Shared().library.GiveUpUnshown(Time::RealNow())) malloc_trim(0);
 }
 
-// The bars' camera draws at the picture's height and the window's shape, or not at all when there are no
-// bars.
-const Texture* BarsTarget(Camera& camera) {
+/// The window's shape at the picture's scale, where the window is wider or taller than the picture.
+std::optional<Vec2i> BarsSize() {
   const State& state = Shared();
-  const int width = state.windowSize.y > 0 ? state.screenSize.y * state.windowSize.x / state.windowSize.y : 0;
-  if (width <= state.screenSize.x) {
-    camera.targetTexture.reset();
-    return nullptr;
+  const Vec2i picture = state.screenSize;
+  const glm::i64vec2 window = state.windowSize;
+  if (window.x <= 0 || window.y <= 0) return std::nullopt;
+  if (const auto width = int(picture.y * window.x / window.y); width > picture.x)
+    return Vec2i(width, picture.y);
+  if (const auto height = int(picture.x * window.y / window.x); height > picture.y)
+    return Vec2i(picture.x, height);
+  return std::nullopt;
+}
+
+/// What the bars are drawn into: the target of the camera that fills them, or where no camera does, one of
+/// their own, which only the overlay paints; none when the window has no bars.
+RenderTexture* BarsTarget(std::span<Camera* const> cameras) {
+  State& state = Shared();
+  const std::optional<Vec2i> size = BarsSize();
+  Camera* camera = nullptr;
+  for (Camera* each : cameras) {
+    if (!each->fillsBars) continue;
+    if (size && !camera) {
+      camera = each;
+    } else {
+      each->targetTexture.reset();
+    }
   }
-  const Vec2i size(width, state.screenSize.y);
-  if (!camera.targetTexture || camera.targetTexture->Size() != size)
-    camera.targetTexture = std::make_shared<RenderTexture>(size, true);
-  return camera.targetTexture.get();
+  if (!size || camera) state.bars.reset();
+  if (!size) return nullptr;
+  std::shared_ptr<RenderTexture>& bars = camera ? camera->targetTexture : state.bars;
+  if (!bars || bars->Size() != *size) bars = std::make_shared<RenderTexture>(*size, camera != nullptr);
+  state.shownBars = bars;
+  return bars.get();
 }
 
 } // namespace
@@ -206,10 +242,35 @@ void CoverScreen() { Shared().screenCovered = true; }
 const Statistics& LastFrame() { return Shared().statistics; }
 Image Screenshot() { return Screen().ReadPixels(); }
 
-void AddPainter(Owner owner, int order, std::function<void(Overlay&)> paint) {
-  auto& painters = Shared().painters;
+Image WindowShot() {
+  Image picture = Screenshot();
+  const std::shared_ptr<RenderTexture> bars = Shared().shownBars.lock();
+  if (!bars) return picture;
+  Image window = bars->ReadPixels();
+  const Vec2i corner(PictureInBars(bars->Size()).min);
+  for (int y = 0; y < picture.size.y; ++y) {
+    const auto row = picture.pixels.begin() + std::ptrdiff_t(y) * picture.size.x;
+    std::copy(row, row + picture.size.x,
+              window.pixels.begin() + std::ptrdiff_t(y + corner.y) * window.size.x + corner.x);
+  }
+  return window;
+}
+
+namespace {
+
+void Add(std::vector<Painter>& painters, Owner owner, int order, std::function<void(Overlay&)> paint) {
   painters.insert(std::ranges::upper_bound(painters, order, {}, &Painter::order),
                   {owner, order, std::move(paint)});
+}
+
+} // namespace
+
+void AddPainter(Owner owner, int order, std::function<void(Overlay&)> paint) {
+  Add(Shared().painters, owner, order, std::move(paint));
+}
+
+void AddBarsPainter(Owner owner, int order, std::function<void(Overlay&)> paint) {
+  Add(Shared().barsPainters, owner, order, std::move(paint));
 }
 
 void DrawFrame() {
@@ -228,22 +289,26 @@ void DrawFrame() {
     return !camera->targetTexture && !camera->fillsBars;
   });
   if (std::exchange(state.sceneOnScreen, sceneOnScreen) && !sceneOnScreen) Forget(Screen());
-  const Texture* bars = nullptr;
-  bool barsChanged = false;
   for (size_t i = 0; i < cameras.size(); ++i) {
-    if (cameras[i]->fillsBars && (!state.screenWatched || !(bars = BarsTarget(*cameras[i])))) continue;
     RenderTexture* target = cameras[i]->targetTexture.get();
     const auto drawsInto = [target](const Camera* camera) { return camera->targetTexture.get() == target; };
-    if (target && std::none_of(cameras.begin(), cameras.begin() + std::ptrdiff_t(i), drawsInto)) {
-      const bool changed = DrawCameras(target, std::nullopt, false);
-      barsChanged = barsChanged || (changed && target == bars);
-    }
+    if (target && !cameras[i]->fillsBars &&
+        std::none_of(cameras.begin(), cameras.begin() + std::ptrdiff_t(i), drawsInto))
+      DrawCameras(target, std::nullopt, false);
   }
+  RenderTexture* bars = state.screenWatched ? BarsTarget(cameras) : nullptr;
+  if (!bars) state.shownBars.reset();
+  // The bars' scenery goes under a cover as the screen's does; what is painted over the screen goes on in the
+  // bars, so that a dimmed or covered screen is so to the window's edges.
+  const bool sceneInBars = bars && !covered && bars != state.bars.get();
+  if (std::exchange(state.sceneInBars, sceneInBars) && !sceneInBars && bars && bars != state.bars.get())
+    Forget(*bars);
+  const bool barsChanged = bars && DrawCameras(bars, Color::Black(), true, !covered);
   // What no camera drew into lately is forgotten; the screen is remembered while nobody watches.
   std::erase_if(state.memories, [&](const TargetMemory& memory) {
-    return memory.Target() != &Screen() && std::ranges::none_of(cameras, [&](const Camera* camera) {
-             return camera->targetTexture.get() == memory.Target();
-           });
+    return memory.Target() != &Screen() && memory.Target() != state.bars.get() &&
+           std::ranges::none_of(
+               cameras, [&](const Camera* camera) { return camera->targetTexture.get() == memory.Target(); });
   });
   if (!state.screenWatched) return GiveUpUnshown();
   // Black until something has drawn to the screen.

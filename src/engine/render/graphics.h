@@ -38,6 +38,10 @@ Fog& SceneFog();
 
 /// Calls `paint` in every drawn frame while its owner lives. Higher orders paint later, so on top.
 void AddPainter(Owner owner, int order, std::function<void(Overlay&)> paint);
+/// The same for the bars around the picture, after the camera that fills them if there is one. The overlay
+/// is the size of the bars, with the picture in its middle (`Overlay::Picture`), and black where nothing is
+/// painted.
+void AddBarsPainter(Owner owner, int order, std::function<void(Overlay&)> paint);
 
 /// Draws the frame where it differs from the last, and shows it if it does. On the null device this does
 /// nothing, and no painter runs.
@@ -55,6 +59,8 @@ void CoverScreen();
 const Statistics& LastFrame();
 /// The last drawn frame; `Screenshot().SavePng(path)` keeps it.
 Image Screenshot();
+/// The last frame shown, with its bars, as the window shows it at the picture's scale.
+Image WindowShot();
 
 } // namespace Graphics
 } // namespace Engine

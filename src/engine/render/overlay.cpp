@@ -11,6 +11,16 @@ void Overlay::Use(const Texture* texture, Program program) {
   list.Use({.program = program, .texture = texture, .clip = clip});
 }
 
+Rect Overlay::ToLocal(const Rect& pixels) const {
+  const Mat4 toLocal = glm::inverse(transform);
+  const auto local = [&](Vec2 point) { return Vec2(TransformPoint(toLocal, Vec3(point, 0))); };
+  const Vec2 corner = local(pixels.min);
+  return Rect{corner, corner}
+      .Including(local(pixels.max))
+      .Including(local({pixels.min.x, pixels.max.y}))
+      .Including(local({pixels.max.x, pixels.min.y}));
+}
+
 void Overlay::Fill(const Rect& area, Color color) {
   if (color.a <= 0) return;
   Use(nullptr);

@@ -27,9 +27,15 @@ struct GlyphStyle {
 /// screen pixels, which start at the bottom left. See `Graphics::AddPainter`.
 class Overlay {
  public:
-  Overlay(DrawList& list, Vec2 size) : list(list), size(size) {}
+  Overlay(DrawList& list, Vec2 size) : Overlay(list, size, {{}, size}) {}
+  Overlay(DrawList& list, Vec2 size, Rect picture) : list(list), size(size), picture(picture) {}
 
   Vec2 Size() const { return size; }
+  /// Where the picture lies in what this paints: all of it, or the middle of the bars around it, in whose
+  /// pixels the transform then ends.
+  Rect Picture() const { return picture; }
+  /// The box around an area of pixels in the coordinates that the transform takes.
+  Rect ToLocal(const Rect& pixels) const;
   void SetTransform(const Mat4& toScreen) { transform = toScreen; }
   /// In screen pixels, whatever the transform.
   void SetClip(std::optional<Rect> area) { clip = area; }
@@ -51,6 +57,7 @@ class Overlay {
 
   DrawList& list;
   Vec2 size;
+  Rect picture;
   Mat4 transform{1};
   std::optional<Rect> clip;
 };

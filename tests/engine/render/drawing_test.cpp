@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/files.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/graphics.h"
@@ -59,22 +60,67 @@ TEST_F(Drawing, NearHidesFarAndLaterCamerasPaintOverEarlierOnes) {
   EXPECT_EQ(Shown({288, 512}), kRed);
 }
 
-TEST_F(Drawing, TheBarsCameraDrawsWhatLiesBesideThePictureOnlyInAWiderWindow) {
-  AddCamera();
+TEST_F(Drawing, TheBarsCameraDrawsWhatLiesAroundThePictureAtItsScaleInAWiderOrTallerWindow) {
+  Camera& main = AddCamera();
   Camera& bars = AddCamera("fillsBars: true");
-  AddBall("#f00", "at: [12, 0, 0], scale: 3"); // beyond the picture's edge, at 6.5
-  const Vec2i picture = Graphics::ScreenSize(), landscape(picture.y * 16 / 9, picture.y);
-  Graphics::SetWindowSize(landscape * 2);
-  Step();
-  ASSERT_TRUE(bars.targetTexture);
-  EXPECT_EQ(bars.targetTexture->Size(), landscape);
-  const Vec3 ball = bars.WorldToScreenPoint({12, 0, 0});
-  EXPECT_GT(ball.x, (landscape.x + picture.x) / 2);
-  EXPECT_EQ(bars.targetTexture->ReadPixels().At(int(ball.x), int(ball.y)), kRed);
+  const Vec2i picture = Graphics::ScreenSize();
+  const struct {
+    Vec2i window;
+    Vec3 ball; // beyond the picture's edge, at 6.5 across and 11.5 up
+  } cases[] = {{{picture.y * 16 / 9, picture.y}, {12, 0, 0}}, {{picture.x, picture.x * 21 / 9}, {0, 13, 0}}};
+  for (const auto& [window, place] : cases) {
+    SCOPED_TRACE(window.x);
+    SceneObject& ball = AddBall("#f00", fmt::format("at: [{}, {}, 0], scale: 3", place.x, place.y));
+    Graphics::SetWindowSize(window * 2);
+    Step();
+    ASSERT_TRUE(bars.targetTexture);
+    EXPECT_EQ(bars.targetTexture->Size(), window);
+    // Where the picture would show it, had it room, in the bars around the picture.
+    const Vec2 corner = glm::floor(Vec2(window - picture) / 2.f);
+    const Vec3 shown = bars.WorldToScreenPoint(place);
+    EXPECT_LT(glm::distance(Vec2(shown), Vec2(main.WorldToScreenPoint(place)) + corner), 1);
+    EXPECT_FALSE(Rect({corner, corner + Vec2(picture)}).Contains(shown));
+    EXPECT_EQ(bars.targetTexture->ReadPixels().At(int(shown.x), int(shown.y)), kRed);
+    Destroy(ball);
+  }
 
   Graphics::SetWindowSize(picture);
   Step();
   EXPECT_FALSE(bars.targetTexture);
+}
+
+TEST_F(Drawing, AnImageThatFillsTheBarsGoesOnMirroredPastEachEdgeOfTheScreenThatItReaches) {
+  Load(R"({Canvas: {}, children: [
+      {name: Backdrop, Image: {fit: Stretch, fillsBars: true}},
+      {name: Shade, Rect: {anchor: bottom_edge, size: [0, 200]}, Image: {color: '#00f', plain: true, fillsBars: true}},
+      {name: Bar, Rect: {anchor: top_edge, size: [0, 200]}, Image: {color: '#fff', plain: true}}]})");
+  const auto halves = std::make_shared<Texture>(Vec2i(2, 1));
+  halves->SetPixels(std::vector{Color::Red(), Color::Green()});
+  halves->filterMode = FilterMode::Point;
+  Find<UIImage>("Backdrop").sprite = Sprite::Create(halves);
+  const Vec2i picture = Graphics::ScreenSize();
+  constexpr Pixel kWhite{255, 255, 255, 255};
+
+  Graphics::SetWindowSize({picture.y * 2, picture.y});
+  Step();
+  Image window = Graphics::WindowShot();
+  ASSERT_EQ(window.size, Vec2i(picture.y * 2, picture.y));
+  const int left = (window.size.x - picture.x) / 2, right = left + picture.x, middle = picture.y / 2;
+  EXPECT_EQ(window.At(left - 1, middle), kRed) << "the picture's left edge, mirrored";
+  EXPECT_EQ(window.At(left - picture.x + 10, middle), kGreen) << "and its right edge further on";
+  EXPECT_EQ(window.At(right, middle), kGreen);
+  EXPECT_EQ(window.At(0, 20), kBlue) << "the shade along the bottom, to the window's edges";
+  EXPECT_EQ(window.At(window.size.x - 1, 20), kBlue);
+  EXPECT_NE(window.At(0, picture.y - 20), kWhite) << "the bar does not fill the bars";
+
+  Graphics::SetWindowSize({picture.x, picture.x * 3});
+  Step();
+  window = Graphics::WindowShot();
+  ASSERT_EQ(window.size, Vec2i(picture.x, picture.x * 3));
+  const int bottom = (window.size.y - picture.y) / 2, top = bottom + picture.y;
+  EXPECT_EQ(window.At(10, bottom - 1), kBlue);
+  EXPECT_EQ(window.At(10, top), kRed) << "the backdrop above the picture, not the bar";
+  EXPECT_EQ(window.At(picture.x - 10, top), kGreen);
 }
 
 TEST_F(Drawing, ACameraMakesItsTargetOnlyOnceSwitchedOnAndKeepsIt) {
