@@ -47,6 +47,11 @@ struct State {
   Damage damage; ///< Of the target drawn last
   Damage sceneDamage;
   DrawList selected;
+  /// The screen's still layers, while something moves over them.
+  std::optional<RenderTexture> still;
+  StillLayers layers;
+  size_t lastSteady = 0;
+  DrawList below, above;
 };
 
 // The run's. The application hands the null device back before its window goes, so that no GL object outlives
@@ -92,13 +97,82 @@ bool Covers(const Damage& damage, const Texture& target) {
   return damage.Areas().size() == 1 && damage.Areas()[0] == Rect{{}, target.Size()};
 }
 
+void DropStill() {
+  Shared().still.reset();
+  Shared().layers.triangles = 0;
+}
+
+float AreaOf(const Damage& damage) {
+  float area = 0;
+  for (const Rect& box : damage.Areas()) area += box.Width() * box.Height();
+  return area;
+}
+
+/// Whether the screen, drawn with only `overlay`, is to be drawn over a picture of its still layers. They are
+/// kept while the layers above them change much of the screen frame after frame, as rays that turn over a
+/// menu do, and go when they change shape or nothing is left above them. Where the changes begin moves and
+/// stays, the picture is made again to end there.
+bool OverStill(const Texture& screen, const PassDrawing& overlay) {
+  constexpr float kLeastShare = 0.25f;
+  State& state = Shared();
+  StillLayers& layers = state.layers;
+  const size_t triangles = overlay.list.indices.size() / 3;
+  const size_t lastSteady = std::exchange(state.lastSteady, layers.steady);
+  if (state.still && (!layers.same || triangles <= layers.triangles)) DropStill();
+  const Vec2 size = screen.Size();
+  const bool worth = layers.steady > 0 && layers.steady < triangles && layers.steady == lastSteady &&
+                     AreaOf(state.damage) >= kLeastShare * size.x * size.y;
+  if (worth && layers.steady != layers.triangles) {
+    if (!state.still) state.still.emplace(screen.Size(), false);
+    layers.triangles = layers.steady;
+    layers.damage.AddWhole();
+  }
+  return state.still.has_value();
+}
+
+/// Draws the still layers into their picture where they change, and the screen from it and what lies above.
+void DrawOverStill(Texture& screen, const PassDrawing& overlay) {
+  State& state = Shared();
+  const StillLayers& layers = state.layers;
+  const auto regions = [](const Damage& damage, const Texture& target) {
+    return Covers(damage, target) ? std::span<const Rect>() : damage.Areas();
+  };
+  if (!layers.damage.Empty()) {
+    state.below.TakeTriangles(overlay.list, 0, layers.triangles);
+    RenderPass pass = overlay.pass;
+    pass.target = &*state.still;
+    pass.regions = regions(layers.damage, *state.still);
+    state.device->Draw(pass, state.below);
+  }
+  if (state.damage.Empty()) return;
+  state.device->Copy(state.still->DeviceId(), screen.DeviceId(), regions(state.damage, screen));
+  state.above.TakeTriangles(overlay.list, layers.triangles, overlay.list.indices.size() / 3);
+  RenderPass pass = overlay.pass;
+  pass.clearColor.reset();
+  pass.regions = regions(state.damage, screen);
+  state.device->Draw(pass, state.above);
+}
+
 /// Draws `drawings` where they change what `target` shows. Returns whether anything changed, and where in
-/// the state's `damage`.
-bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
+/// the state's `damage`. Only the screen, while it shows no scene, may be drawn over its still layers; not
+/// under a view that hides the scenes either, such as the curtain before a mission, whose first frame makes
+/// the largest buffers there are.
+bool DrawTarget(Texture& target, std::span<PassDrawing> drawings, bool mayKeepStill = false) {
   State& state = Shared();
   TargetMemory& memory = MemoryOf(target);
+  const bool flat = drawings.size() == 1 && !drawings[0].pass.isScene && !drawings[0].hasItems;
+  if (mayKeepStill && !flat) DropStill();
+  mayKeepStill = mayKeepStill && flat;
   // Where only what is painted over the scenes changes, their samples are resolved again, not drawn.
-  memory.Compare(drawings, state.sceneDamage, state.damage);
+  memory.Compare(drawings, state.sceneDamage, state.damage, mayKeepStill ? &state.layers : nullptr);
+  if (mayKeepStill && OverStill(target, drawings[0])) {
+    state.statistics.drawCalls += int(drawings[0].list.batches.size());
+    state.statistics.triangles += int(drawings[0].list.indices.size() / 3);
+    DrawOverStill(target, drawings[0]);
+    if (!state.damage.Empty()) target.MarkChanged(state.damage.Areas());
+    memory.Keep(drawings);
+    return !state.damage.Empty();
+  }
   // A target that no scene draws into has no samples worth resolving.
   bool resolved =
       std::ranges::none_of(drawings, [](const PassDrawing& drawing) { return drawing.pass.isScene; });
@@ -189,6 +263,7 @@ const Texture* BarsTarget(Camera& camera) {
 } // namespace
 
 void SetDevice(std::shared_ptr<RenderDevice> device) {
+  DropStill();
   Shared().memories.clear();
   Shared().screen.reset();
   Shared().library.Clear();
@@ -249,7 +324,8 @@ void DrawFrame() {
   // Black until something has drawn to the screen.
   const size_t used = BuildCameras(nullptr, Color::Black(), true, !covered);
   GiveUpUnshown();
-  const bool changed = DrawTarget(Screen(), std::span(state.drawings).first(used));
+  if (covered) DropStill();
+  const bool changed = DrawTarget(Screen(), std::span(state.drawings).first(used), !covered);
   const bool whole = std::exchange(state.showAgain, false) || barsChanged;
   if (whole || changed) {
     Device()->Present(Screen().DeviceId(), bars ? std::optional(bars->DeviceId()) : std::nullopt,

@@ -98,6 +98,9 @@ class Probe : public RenderDevice {
     inner->Draw(pass, list);
   }
   void Resolve(TextureId target, std::span<const Rect> regions) override { inner->Resolve(target, regions); }
+  void Copy(TextureId from, TextureId to, std::span<const Rect> regions) override {
+    inner->Copy(from, to, regions);
+  }
   void ReleaseSamples(TextureId target) override {
     ++releases;
     inner->ReleaseSamples(target);
