@@ -130,77 +130,91 @@ bool OverStill(const Texture& screen, const PassDrawing& overlay) {
   return state.still.has_value();
 }
 
-/// Draws the still layers into their picture where they change, and the screen from it and what lies above.
-void DrawOverStill(Texture& screen, const PassDrawing& overlay) {
+/// Draws `drawing` into `target` where `damage` says.
+void DrawPass(const Texture& target, PassDrawing& drawing, const Damage& damage) {
+  State& state = Shared();
+  if (damage.Empty()) return;
+  RenderPass pass = drawing.pass;
+  const bool whole = Covers(damage, target);
+  if (whole || !drawing.hasItems) {
+    if (!whole) pass.regions = damage.Areas();
+    return state.device->Draw(pass, drawing.list);
+  }
+  // Each region gets only what reaches into it, and all go to the device in one list: the driver keeps a
+  // copy of every list filled in a frame until the frame is done.
+  pass.regions = damage.Areas();
+  TargetMemory::Select(drawing, damage.Areas(), state.selected);
+  state.device->Draw(pass, state.selected);
+}
+
+std::span<const Rect> RegionsOf(const Damage& damage, const Texture& target) {
+  return Covers(damage, target) ? std::span<const Rect>() : damage.Areas();
+}
+
+/// Draws the scenes where they change, the still layers over them into their picture where that changes, and
+/// the screen from that picture and what lies above it.
+void DrawOverStill(Texture& screen, std::span<PassDrawing> drawings) {
   State& state = Shared();
   const StillLayers& layers = state.layers;
-  const auto regions = [](const Damage& damage, const Texture& target) {
-    return Covers(damage, target) ? std::span<const Rect>() : damage.Areas();
-  };
+  const PassDrawing& overlay = drawings.back();
+  for (PassDrawing& drawing : drawings.first(drawings.size() - 1))
+    DrawPass(screen, drawing, state.sceneDamage);
   if (!layers.damage.Empty()) {
+    const std::span<const Rect> regions = RegionsOf(layers.damage, *state.still);
+    if (drawings.size() > 1) {
+      state.device->Resolve(screen.DeviceId(), regions);
+      state.device->Copy(screen.DeviceId(), state.still->DeviceId(), regions);
+    }
     state.below.TakeTriangles(overlay.list, 0, layers.triangles);
     RenderPass pass = overlay.pass;
     pass.target = &*state.still;
-    pass.regions = regions(layers.damage, *state.still);
+    pass.regions = regions;
     state.device->Draw(pass, state.below);
   }
+  // Boxes joined from fewer changes lie within those joined from all, but the screen must be sure to get all
+  // that was resolved over it.
+  state.damage.AddAll(layers.damage);
   if (state.damage.Empty()) return;
-  state.device->Copy(state.still->DeviceId(), screen.DeviceId(), regions(state.damage, screen));
+  const std::span<const Rect> regions = RegionsOf(state.damage, screen);
+  state.device->Copy(state.still->DeviceId(), screen.DeviceId(), regions);
   state.above.TakeTriangles(overlay.list, layers.triangles, overlay.list.indices.size() / 3);
   RenderPass pass = overlay.pass;
   pass.clearColor.reset();
-  pass.regions = regions(state.damage, screen);
+  pass.regions = regions;
   state.device->Draw(pass, state.above);
 }
 
 /// Draws `drawings` where they change what `target` shows. Returns whether anything changed, and where in
-/// the state's `damage`. Only the screen, while it shows no scene, may be drawn over its still layers; not
-/// under a view that hides the scenes either, such as the curtain before a mission, whose first frame makes
-/// the largest buffers there are.
+/// the state's `damage`. Only the screen may be drawn over its still layers, and not under a view that hides
+/// the scenes, such as the curtain before a mission, whose first frame makes the largest buffers there are.
 bool DrawTarget(Texture& target, std::span<PassDrawing> drawings, bool mayKeepStill = false) {
   State& state = Shared();
   TargetMemory& memory = MemoryOf(target);
-  const bool flat = drawings.size() == 1 && !drawings[0].pass.isScene && !drawings[0].hasItems;
-  if (mayKeepStill && !flat) DropStill();
-  mayKeepStill = mayKeepStill && flat;
+  const bool paintedLast = !drawings.empty() && !drawings.back().pass.isScene && !drawings.back().hasItems;
+  if (mayKeepStill && !paintedLast) DropStill();
+  mayKeepStill = mayKeepStill && paintedLast;
   // Where only what is painted over the scenes changes, their samples are resolved again, not drawn.
   memory.Compare(drawings, state.sceneDamage, state.damage, mayKeepStill ? &state.layers : nullptr);
-  if (mayKeepStill && OverStill(target, drawings[0])) {
-    state.statistics.drawCalls += int(drawings[0].list.batches.size());
-    state.statistics.triangles += int(drawings[0].list.indices.size() / 3);
-    DrawOverStill(target, drawings[0]);
-    if (!state.damage.Empty()) target.MarkChanged(state.damage.Areas());
-    memory.Keep(drawings);
-    return !state.damage.Empty();
-  }
-  // A target that no scene draws into has no samples worth resolving.
-  bool resolved =
-      std::ranges::none_of(drawings, [](const PassDrawing& drawing) { return drawing.pass.isScene; });
-  const auto resolve = [&] {
-    if (std::exchange(resolved, true) || state.damage.Empty()) return;
-    state.device->Resolve(target.DeviceId(),
-                          Covers(state.damage, target) ? std::span<const Rect>() : state.damage.Areas());
-  };
-  for (PassDrawing& drawing : drawings) {
+  for (const PassDrawing& drawing : drawings) {
     state.statistics.drawCalls += int(drawing.list.batches.size());
     state.statistics.triangles += int(drawing.list.indices.size() / 3);
-    if (!drawing.pass.isScene) resolve();
-    const Damage& damage = drawing.pass.isScene ? state.sceneDamage : state.damage;
-    if (damage.Empty()) continue;
-    RenderPass pass = drawing.pass;
-    const bool whole = Covers(damage, target);
-    if (whole || !drawing.hasItems) {
-      if (!whole) pass.regions = damage.Areas();
-      state.device->Draw(pass, drawing.list);
-      continue;
-    }
-    // Each region gets only what reaches into it, and all go to the device in one list: the driver keeps a
-    // copy of every list filled in a frame until the frame is done.
-    pass.regions = damage.Areas();
-    TargetMemory::Select(drawing, damage.Areas(), state.selected);
-    state.device->Draw(pass, state.selected);
   }
-  resolve();
+  if (mayKeepStill && OverStill(target, drawings.back())) {
+    DrawOverStill(target, drawings);
+  } else {
+    // A target that no scene draws into has no samples worth resolving.
+    bool resolved =
+        std::ranges::none_of(drawings, [](const PassDrawing& drawing) { return drawing.pass.isScene; });
+    const auto resolve = [&] {
+      if (std::exchange(resolved, true) || state.damage.Empty()) return;
+      state.device->Resolve(target.DeviceId(), RegionsOf(state.damage, target));
+    };
+    for (PassDrawing& drawing : drawings) {
+      if (!drawing.pass.isScene) resolve();
+      DrawPass(target, drawing, drawing.pass.isScene ? state.sceneDamage : state.damage);
+    }
+    resolve();
+  }
   if (!state.damage.Empty()) target.MarkChanged(state.damage.Areas());
   memory.Keep(drawings);
   return !state.damage.Empty();

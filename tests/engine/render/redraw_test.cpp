@@ -196,6 +196,55 @@ class Redraw : public DrawingTest {
     return probe->drawnArea / (screen.x * screen.y);
   }
 
+  /// Rays turn over a backdrop and many layers, under a panel; then they and the panel go.
+  void TurnOverStillLayers() {
+    const std::shared_ptr<Sprite> rays = Sprite::Load("ui/rays"), backdrop = Sprite::Load("ui/backdrop");
+    const Vec2 screen = Graphics::ScreenSize();
+    float degrees = 0;
+    bool popup = true;
+    Graphics::AddPainter({}, 0, [&](Overlay& overlay) {
+      overlay.DrawSprite(*backdrop, {{}, screen}, Color::White());
+      for (int layer = 0; layer < 20; ++layer)
+        overlay.Fill(Rect::Around(screen / 2.f, screen * (0.5f - 0.02f * float(layer))),
+                     {0.2f, 0.1f, 0.6f, 0.2f});
+      if (!popup) return;
+      overlay.SetTransform(Compose(Vec3(screen / 2.f, 0), AngleAxis(degrees, {0, 0, 1}), Vec3(1)));
+      overlay.DrawSprite(*rays, Rect::Around({}, Vec2(screen.x)), Color::White());
+      overlay.SetTransform(Mat4(1));
+      overlay.Fill(Rect::Around(screen / 2.f, Vec2(80, 40)), {1, 0.3f, 0.1f, 0.8f});
+    });
+    Step();
+    const int made = probe->made;
+    const auto turn = [&](int frames) {
+      for (int frame = 0; frame < frames; ++frame) {
+        degrees += 1;
+        Step();
+      }
+    };
+    turn(5);
+    EXPECT_EQ(probe->made, made + 1) << "one picture of the still layers";
+
+    probe->paintedTriangles = 0;
+    turn(1);
+    EXPECT_EQ(probe->paintedTriangles, 4) << "the rays and the panel above them";
+    const Image kept = Graphics::Screenshot();
+    EXPECT_EQ(WindowColors(), Colors(kept));
+    Graphics::Refresh();
+    Step();
+    EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels);
+
+    turn(5);
+    const int destroyed = probe->destroyed;
+    popup = false;
+    Step();
+    EXPECT_EQ(probe->destroyed, destroyed + 1) << "the picture goes once nothing lies above the still layers";
+    const Image after = Graphics::Screenshot();
+    EXPECT_EQ(WindowColors(), Colors(after));
+    Graphics::Refresh();
+    Step();
+    EXPECT_EQ(Graphics::Screenshot().pixels, after.pixels);
+  }
+
   std::shared_ptr<Probe> probe;
 };
 
@@ -273,52 +322,12 @@ TEST_F(Redraw, WhatIsKeptLooksAsAWholeRedrawWould) {
   }
 }
 
-TEST_F(Redraw, WhatTurnsOverStillLayersIsDrawnOverAPictureOfThemWithWhatLiesAbove) {
-  const std::shared_ptr<Sprite> rays = Sprite::Load("ui/rays"), backdrop = Sprite::Load("ui/backdrop");
-  const Vec2 screen = Graphics::ScreenSize();
-  float degrees = 0;
-  bool popup = true;
-  Graphics::AddPainter({}, 0, [&](Overlay& overlay) {
-    overlay.DrawSprite(*backdrop, {{}, screen}, Color::White());
-    for (int layer = 0; layer < 20; ++layer)
-      overlay.Fill(Rect::Around(screen / 2.f, screen * (0.5f - 0.02f * float(layer))),
-                   {0.2f, 0.1f, 0.6f, 0.2f});
-    if (!popup) return;
-    overlay.SetTransform(Compose(Vec3(screen / 2.f, 0), AngleAxis(degrees, {0, 0, 1}), Vec3(1)));
-    overlay.DrawSprite(*rays, Rect::Around({}, Vec2(screen.x)), Color::White());
-    overlay.SetTransform(Mat4(1));
-    overlay.Fill(Rect::Around(screen / 2.f, Vec2(80, 40)), {1, 0.3f, 0.1f, 0.8f});
-  });
-  Step();
-  const int made = probe->made;
-  const auto turn = [&](int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-      degrees += 1;
-      Step();
-    }
-  };
-  turn(5);
-  EXPECT_EQ(probe->made, made + 1) << "one picture of the still layers";
+TEST_F(Redraw, WhatTurnsOverStillLayersIsDrawnOverAPictureOfThemWithWhatLiesAbove) { TurnOverStillLayers(); }
 
-  probe->paintedTriangles = 0;
-  turn(1);
-  EXPECT_EQ(probe->paintedTriangles, 4) << "the rays and the panel above them";
-  const Image kept = Graphics::Screenshot();
-  EXPECT_EQ(WindowColors(), Colors(kept));
-  Graphics::Refresh();
-  Step();
-  EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels);
-
-  turn(5);
-  const int destroyed = probe->destroyed;
-  popup = false;
-  Step();
-  EXPECT_EQ(probe->destroyed, destroyed + 1) << "the picture goes once nothing lies above the still layers";
-  const Image after = Graphics::Screenshot();
-  EXPECT_EQ(WindowColors(), Colors(after));
-  Graphics::Refresh();
-  Step();
-  EXPECT_EQ(Graphics::Screenshot().pixels, after.pixels);
+TEST_F(Redraw, WhatTurnsOverStillLayersAndAStillSceneIsDrawnOverAPictureOfBoth) {
+  Load("{at: [0, 0, -20], Camera: {backgroundColor: '#336'}}");
+  AddBall("#f00", "at: [-3, 4], scale: 3");
+  TurnOverStillLayers();
 }
 
 TEST_F(Redraw, APictureThatChangesInPartIsShownAgainInThatPart) {
