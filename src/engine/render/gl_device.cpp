@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
@@ -248,7 +249,7 @@ class GlDevice final : public RenderDevice {
     // A window that has just changed may be handed its new buffer a few frames late, and only whole copies
     // are sure to fill that.
     constexpr int kSettlingPresents = 30;
-    presentsSame = now == shown ? presentsSame + 1 : 0;
+    presentsSame = now == shown ? std::min(presentsSame + 1, kSettlingPresents + 1) : 0;
     const bool same = presentsSame > kSettlingPresents;
     shown = now;
     // A copy of the whole picture to the window costs a software rasteriser about a quarter of a core, so a
