@@ -15,5 +15,6 @@ double MemoryGrowth();
 double ReplyFrameMilliseconds();
 double PlayCores();
 double RestCores();
+double RewardCores();
 
 } // namespace Bench

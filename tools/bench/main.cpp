@@ -20,7 +20,8 @@ int main(int argc, char** argv) try {
       {"memory_growth", MemoryGrowth},
       {"reply_frame_ms", ReplyFrameMilliseconds},
       {"play_cores", PlayCores},
-      {"rest_cores", RestCores}};
+      {"rest_cores", RestCores},
+      {"reward_cores", RewardCores}};
 
   const std::vector<std::string_view> wanted(argv + 1, argv + argc);
   for (const std::string_view name : wanted) {

@@ -70,16 +70,25 @@ double PlayCores() {
   return Cores([&] { sweep(driver); });
 }
 
-double RestCores() {
+namespace {
+
+/// The main menu once the second mission has been reached, which brings the daily reward, and then `script`.
+double MenuCores(const std::string& script) {
   Driver driver({.draw = true});
   AwaitStartUp(driver);
-  // The daily reward comes once the second mission has been reached.
   RunScript(driver,
             "solve\nclaim\ntap NextLevel\nuntil mission 1\nmenu\nuntil popup DailyRewardPopup\n"
-            "until buttons Collect\ntap Collect\nuntil popup none\n");
+            "until buttons Collect\n" +
+                script);
   PaceAndWatch(driver);
   driver.RunFor(double(kSettling.count()));
   return Cores([&] { driver.Step(); });
 }
+
+} // namespace
+
+double RestCores() { return MenuCores("tap Collect\nuntil popup none\n"); }
+
+double RewardCores() { return MenuCores(""); }
 
 } // namespace Bench

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -25,6 +27,19 @@ void DrawList::Use(const DrawState& state) {
 uint32_t DrawList::IndexCount(size_t batch) const {
   const size_t end = batch + 1 < batches.size() ? batches[batch + 1].firstIndex : indices.size();
   return uint32_t(end) - batches[batch].firstIndex;
+}
+
+void DrawList::TakeTriangles(const DrawList& list, size_t first, size_t end) {
+  Clear();
+  if (first >= end) return;
+  const auto from = list.indices.begin() + std::ptrdiff_t(3 * first),
+             to = list.indices.begin() + std::ptrdiff_t(3 * end);
+  const auto [least, most] = std::minmax_element(from, to);
+  vertices.assign(list.vertices.begin() + *least, list.vertices.begin() + *most + 1);
+  const auto after = std::ranges::upper_bound(list.batches, uint32_t(3 * first), {}, &Batch::firstIndex);
+  for (auto batch = after - 1; batch != list.batches.end() && batch->firstIndex < 3 * end; ++batch)
+    batches.push_back({batch->state, uint32_t(std::max<size_t>(batch->firstIndex, 3 * first) - 3 * first)});
+  for (auto index = from; index != to; ++index) indices.push_back(*index - *least);
 }
 
 void DrawList::Quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {

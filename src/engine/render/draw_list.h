@@ -50,6 +50,8 @@ struct DrawList {
   /// Sets the state of the triangles that follow, and continues the last batch if it can.
   void Use(const DrawState& state);
   uint32_t IndexCount(size_t batch) const;
+  /// Holds from now on only the triangles `first` to `end` of `list`, in its states.
+  void TakeTriangles(const DrawList& list, size_t first, size_t end);
 
   uint32_t NextVertex() const { return uint32_t(vertices.size()); }
   void Triangle(uint32_t a, uint32_t b, uint32_t c) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
@@ -234,19 +235,30 @@ class GlDevice final : public RenderDevice {
       Blit(target.sampledFramebuffer, region, target.framebuffer, region);
   }
 
+  void Copy(TextureId from, TextureId to, std::span<const Rect> regions) override {
+    const GlTexture& source = textures.at(from);
+    const Rect whole[] = {{{}, source.size}};
+    for (const Rect& region : regions.empty() ? whole : regions)
+      Blit(source.framebuffer, region, textures.at(to).framebuffer, region);
+  }
+
   void Present(TextureId id, std::optional<TextureId> bars,
                std::optional<std::span<const Rect>> changed) override {
     const GlTexture& target = textures.at(id);
     const Shown now{id, bars, window.PictureArea(), window.PixelSize()};
-    const bool same = now == shown;
+    // A window that has just changed may be handed its new buffer a few frames late, and only whole copies
+    // are sure to fill that.
+    constexpr int kSettlingPresents = 30;
+    presentsSame = now == shown ? std::min(presentsSame + 1, kSettlingPresents + 1) : 0;
+    const bool same = presentsSame > kSettlingPresents;
     shown = now;
     // A copy of the whole picture to the window costs a software rasteriser about a quarter of a core, so a
     // window that still shows the last picture gets only what changed.
-    const bool inPlace = changed && same && window.KeepsPicture() && now.area.Size() == Vec2(target.size);
+    const bool inPlace = changed && same && window.KeepsPicture();
     if (inPlace) {
       Rect around;
-      for (const Rect& region : ForCopying(*changed, around))
-        Blit(target.framebuffer, region, 0, {region.min + now.area.min, region.max + now.area.min});
+      for (const Rect& region : ForCopying(*changed, around)) CopyChanged(target, region, now.area);
+      glDisable(GL_SCISSOR_TEST);
     } else {
       if (now.area.min != Vec2(0) && bars) {
         const GlTexture& beside = textures.at(*bars);
@@ -278,6 +290,21 @@ class GlDevice final : public RenderDevice {
     glFinish();
     FreeSamples(small);
     malloc_trim(0);
+  }
+
+  /// Copies `region` of the picture to where it shows in the window. A picture shown larger is stretched
+  /// whole, but only where that region reaches, one pixel of the picture further, since the filter blends
+  /// neighbours: so the pixels are those of a whole copy.
+  static void CopyChanged(const GlTexture& picture, const Rect& region, const Rect& area) {
+    const Vec2 scale = area.Size() / Vec2(picture.size);
+    if (scale == Vec2(1)) {
+      Switch(GL_SCISSOR_TEST, false);
+      return Blit(picture.framebuffer, region, 0, {region.min + area.min, region.max + area.min});
+    }
+    const Rect reached{glm::floor(area.min + (region.min - 1.f) * scale),
+                       glm::ceil(area.min + (region.max + 1.f) * scale)};
+    Scissor(reached, true);
+    Blit(picture.framebuffer, {{}, picture.size}, 0, area);
   }
 
   static void DrawBatch(const DrawList& list, size_t i) {
@@ -312,6 +339,7 @@ class GlDevice final : public RenderDevice {
 
   Window& window;
   std::optional<Shown> shown;
+  int presentsSame = 0;
   GlPrograms programs;
   Stream vertexStream{GL_ARRAY_BUFFER};
   Stream indexStream{GL_ELEMENT_ARRAY_BUFFER};

@@ -52,6 +52,11 @@ struct State {
   Damage damage; ///< Of the target drawn last
   Damage sceneDamage;
   DrawList selected;
+  /// The screen's still layers, while something moves over them.
+  std::optional<RenderTexture> still;
+  StillLayers layers;
+  size_t lastSteady = 0;
+  DrawList below, above;
 };
 
 // The run's. The application hands the null device back before its window goes, so that no GL object outlives
@@ -107,41 +112,124 @@ bool Covers(const Damage& damage, const Texture& target) {
   return damage.Areas().size() == 1 && damage.Areas()[0] == Rect{{}, target.Size()};
 }
 
+void DropStill() {
+  Shared().still.reset();
+  Shared().layers.triangles = 0;
+}
+
+float AreaOf(const Damage& damage) {
+  float area = 0;
+  for (const Rect& box : damage.Areas()) area += box.Width() * box.Height();
+  return area;
+}
+
+/// Whether the screen, drawn with only `overlay`, is to be drawn over a picture of its still layers. They are
+/// kept while the layers above them change much of the screen frame after frame, as rays that turn over a
+/// menu do, and go when they change shape or nothing is left above them. Where the changes begin moves and
+/// stays, the picture is made again to end there.
+bool OverStill(const Texture& screen, const PassDrawing& overlay) {
+  constexpr float kLeastShare = 0.25f;
+  State& state = Shared();
+  StillLayers& layers = state.layers;
+  const size_t triangles = overlay.list.indices.size() / 3;
+  const size_t lastSteady = std::exchange(state.lastSteady, layers.steady);
+  if (state.still && (!layers.same || triangles <= layers.triangles)) DropStill();
+  const Vec2 size = screen.Size();
+  const bool worth = layers.steady > 0 && layers.steady < triangles && layers.steady == lastSteady &&
+                     AreaOf(state.damage) >= kLeastShare * size.x * size.y;
+  if (worth && layers.steady != layers.triangles) {
+    if (!state.still) state.still.emplace(screen.Size(), false);
+    layers.triangles = layers.steady;
+    layers.damage.AddWhole();
+  }
+  return state.still.has_value();
+}
+
+/// Draws `drawing` into `target` where `damage` says.
+void DrawPass(const Texture& target, PassDrawing& drawing, const Damage& damage) {
+  State& state = Shared();
+  if (damage.Empty()) return;
+  RenderPass pass = drawing.pass;
+  const bool whole = Covers(damage, target);
+  if (whole || !drawing.hasItems) {
+    if (!whole) pass.regions = damage.Areas();
+    return state.device->Draw(pass, drawing.list);
+  }
+  // Each region gets only what reaches into it, and all go to the device in one list: the driver keeps a
+  // copy of every list filled in a frame until the frame is done.
+  pass.regions = damage.Areas();
+  TargetMemory::Select(drawing, damage.Areas(), state.selected);
+  state.device->Draw(pass, state.selected);
+}
+
+std::span<const Rect> RegionsOf(const Damage& damage, const Texture& target) {
+  return Covers(damage, target) ? std::span<const Rect>() : damage.Areas();
+}
+
+/// Draws the scenes where they change, the still layers over them into their picture where that changes, and
+/// the screen from that picture and what lies above it.
+void DrawOverStill(Texture& screen, std::span<PassDrawing> drawings) {
+  State& state = Shared();
+  const StillLayers& layers = state.layers;
+  const PassDrawing& overlay = drawings.back();
+  for (PassDrawing& drawing : drawings.first(drawings.size() - 1))
+    DrawPass(screen, drawing, state.sceneDamage);
+  if (!layers.damage.Empty()) {
+    const std::span<const Rect> regions = RegionsOf(layers.damage, *state.still);
+    if (drawings.size() > 1) {
+      state.device->Resolve(screen.DeviceId(), regions);
+      state.device->Copy(screen.DeviceId(), state.still->DeviceId(), regions);
+    }
+    state.below.TakeTriangles(overlay.list, 0, layers.triangles);
+    RenderPass pass = overlay.pass;
+    pass.target = &*state.still;
+    pass.regions = regions;
+    state.device->Draw(pass, state.below);
+  }
+  // Boxes joined from fewer changes lie within those joined from all, but the screen must be sure to get all
+  // that was resolved over it.
+  state.damage.AddAll(layers.damage);
+  if (state.damage.Empty()) return;
+  const std::span<const Rect> regions = RegionsOf(state.damage, screen);
+  state.device->Copy(state.still->DeviceId(), screen.DeviceId(), regions);
+  state.above.TakeTriangles(overlay.list, layers.triangles, overlay.list.indices.size() / 3);
+  RenderPass pass = overlay.pass;
+  pass.clearColor.reset();
+  pass.regions = regions;
+  state.device->Draw(pass, state.above);
+}
+
 /// Draws `drawings` where they change what `target` shows. Returns whether anything changed, and where in
-/// the state's `damage`.
-bool DrawTarget(Texture& target, std::span<PassDrawing> drawings) {
+/// the state's `damage`. Only the screen may be drawn over its still layers, and not under a view that hides
+/// the scenes, such as the curtain before a mission, whose first frame makes the largest buffers there are.
+bool DrawTarget(Texture& target, std::span<PassDrawing> drawings, bool mayKeepStill = false) {
   State& state = Shared();
   TargetMemory& memory = MemoryOf(target);
+  const bool paintedLast = !drawings.empty() && !drawings.back().pass.isScene && !drawings.back().hasItems;
+  if (mayKeepStill && !paintedLast) DropStill();
+  mayKeepStill = mayKeepStill && paintedLast;
   // Where only what is painted over the scenes changes, their samples are resolved again, not drawn.
-  memory.Compare(drawings, state.sceneDamage, state.damage);
-  // A target that no scene draws into has no samples worth resolving.
-  bool resolved =
-      std::ranges::none_of(drawings, [](const PassDrawing& drawing) { return drawing.pass.isScene; });
-  const auto resolve = [&] {
-    if (std::exchange(resolved, true) || state.damage.Empty()) return;
-    state.device->Resolve(target.DeviceId(),
-                          Covers(state.damage, target) ? std::span<const Rect>() : state.damage.Areas());
-  };
-  for (PassDrawing& drawing : drawings) {
+  memory.Compare(drawings, state.sceneDamage, state.damage, mayKeepStill ? &state.layers : nullptr);
+  for (const PassDrawing& drawing : drawings) {
     state.statistics.drawCalls += int(drawing.list.batches.size());
     state.statistics.triangles += int(drawing.list.indices.size() / 3);
-    if (!drawing.pass.isScene) resolve();
-    const Damage& damage = drawing.pass.isScene ? state.sceneDamage : state.damage;
-    if (damage.Empty()) continue;
-    RenderPass pass = drawing.pass;
-    const bool whole = Covers(damage, target);
-    if (whole || !drawing.hasItems) {
-      if (!whole) pass.regions = damage.Areas();
-      state.device->Draw(pass, drawing.list);
-      continue;
-    }
-    // Each region gets only what reaches into it, and all go to the device in one list: the driver keeps a
-    // copy of every list filled in a frame until the frame is done.
-    pass.regions = damage.Areas();
-    TargetMemory::Select(drawing, damage.Areas(), state.selected);
-    state.device->Draw(pass, state.selected);
   }
-  resolve();
+  if (mayKeepStill && OverStill(target, drawings.back())) {
+    DrawOverStill(target, drawings);
+  } else {
+    // A target that no scene draws into has no samples worth resolving.
+    bool resolved =
+        std::ranges::none_of(drawings, [](const PassDrawing& drawing) { return drawing.pass.isScene; });
+    const auto resolve = [&] {
+      if (std::exchange(resolved, true) || state.damage.Empty()) return;
+      state.device->Resolve(target.DeviceId(), RegionsOf(state.damage, target));
+    };
+    for (PassDrawing& drawing : drawings) {
+      if (!drawing.pass.isScene) resolve();
+      DrawPass(target, drawing, drawing.pass.isScene ? state.sceneDamage : state.damage);
+    }
+    resolve();
+  }
   if (!state.damage.Empty()) target.MarkChanged(state.damage.Areas());
   memory.Keep(drawings);
   return !state.damage.Empty();
@@ -225,6 +313,7 @@ RenderTexture* BarsTarget(std::span<Camera* const> cameras) {
 } // namespace
 
 void SetDevice(std::shared_ptr<RenderDevice> device) {
+  DropStill();
   Shared().memories.clear();
   Shared().screen.reset();
   Shared().library.Clear();
@@ -314,7 +403,8 @@ void DrawFrame() {
   // Black until something has drawn to the screen.
   const size_t used = BuildCameras(nullptr, Color::Black(), true, !covered);
   GiveUpUnshown();
-  const bool changed = DrawTarget(Screen(), std::span(state.drawings).first(used));
+  if (covered) DropStill();
+  const bool changed = DrawTarget(Screen(), std::span(state.drawings).first(used), !covered);
   const bool whole = std::exchange(state.showAgain, false) || barsChanged;
   if (whole || changed) {
     Device()->Present(Screen().DeviceId(), bars ? std::optional(bars->DeviceId()) : std::nullopt,

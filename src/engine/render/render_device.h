@@ -61,6 +61,9 @@ class RenderDevice {
   virtual void Draw(const RenderPass& pass, const DrawList& list) = 0;
   /// Makes what the samples of a scene target hold its picture, in `regions` of it, or everywhere when empty.
   virtual void Resolve(TextureId target, std::span<const Rect> regions) = 0;
+  /// Copies the pixels of `regions` of one target, or of all of it when empty, to the same place in another
+  /// of the same size.
+  virtual void Copy(TextureId from, TextureId to, std::span<const Rect> regions) = 0;
   /// Frees a scene target's samples and depth, which are made again when a scene is next drawn into it. Its
   /// picture stays. The next scene drawn into it must cover all of it.
   virtual void ReleaseSamples(TextureId target) = 0;
@@ -80,6 +83,7 @@ class NullDevice : public RenderDevice {
   void Read(TextureId, Vec2i, Image&) override {}
   void Draw(const RenderPass&, const DrawList&) override {}
   void Resolve(TextureId, std::span<const Rect>) override {}
+  void Copy(TextureId, TextureId, std::span<const Rect>) override {}
   void ReleaseSamples(TextureId) override {}
   void Present(TextureId, std::optional<TextureId>, std::optional<std::span<const Rect>>) override {}
 };

@@ -160,9 +160,14 @@ void PassDrawing::Clear() {
   itemLooks.clear();
 }
 
-void TargetMemory::Compare(std::span<PassDrawing> now, Damage& scenes, Damage& all) {
+void TargetMemory::Compare(std::span<PassDrawing> now, Damage& scenes, Damage& all, StillLayers* still) {
   scenes.Reset(target->Size());
   all.Reset(target->Size());
+  if (still) {
+    still->damage.Reset(target->Size());
+    still->same = false;
+    still->steady = 0;
+  }
   bool whole = target->Version() != version || now.size() != passes.size();
   for (size_t i = 0; i < now.size(); ++i) {
     now[i].itemPixels.assign(now[i].items.size(), std::nullopt);
@@ -180,10 +185,11 @@ void TargetMemory::Compare(std::span<PassDrawing> now, Damage& scenes, Damage& a
     if (now[i].hasItems) {
       CompareItems(passes[i], now[i], damage);
     } else {
-      CompareTriangles(passes[i], now[i], damage);
+      CompareTriangles(passes[i], now[i], damage, i + 1 == now.size() ? still : nullptr);
     }
   }
   all.AddAll(scenes);
+  if (still) still->damage.AddAll(scenes);
 }
 
 void TargetMemory::CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage) {
@@ -222,7 +228,8 @@ void TargetMemory::CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage
   if (reordered) damage.AddWhole();
 }
 
-void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now, Damage& damage) {
+void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now, Damage& damage,
+                                    StillLayers* still) {
   const DrawList &before = kept.drawing.list, &after = now.list;
   const auto sameShape = [&](size_t was, size_t is) {
     for (int corner = 0; corner < 3; ++corner) {
@@ -243,11 +250,20 @@ void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now
   };
 
   const size_t wasCount = before.indices.size() / 3, isCount = after.indices.size() / 3;
+  StillLayers unused;
+  StillLayers& layers = still ? *still : unused;
+  layers.steady = isCount;
+  const auto add = [&](size_t triangle, const Rect& pixels) {
+    damage.Add(pixels);
+    layers.steady = std::min(layers.steady, triangle);
+    if (triangle < layers.triangles) layers.damage.Add(pixels);
+  };
   if (wasCount == isCount) {
+    layers.same = true;
     for (size_t triangle = 0; triangle < isCount; ++triangle) {
       if (!sameShape(triangle, triangle)) {
-        damage.Add(TrianglePixels(kept.drawing, triangle));
-        damage.Add(TrianglePixels(now, triangle));
+        add(triangle, TrianglePixels(kept.drawing, triangle));
+        add(triangle, TrianglePixels(now, triangle));
         continue;
       }
       // The same triangle shows a texture that has changed: where it shows the change is enough.
@@ -255,11 +271,11 @@ void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now
       if (wasVersion(triangle) == VersionOf(state)) continue;
       const std::optional<TexelAreas> changed = state.texture->ChangedSince(wasVersion(triangle));
       if (!changed || (state.program != Program::Picture && state.program != Program::Glyph)) {
-        damage.Add(TrianglePixels(now, triangle));
+        add(triangle, TrianglePixels(now, triangle));
         continue;
       }
       for (const Rect& texels : changed->All())
-        damage.Add(PixelsShowing(now, triangle, *state.texture, texels));
+        add(triangle, PixelsShowing(now, triangle, *state.texture, texels));
     }
     return;
   }
@@ -268,11 +284,12 @@ void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now
   while (head < std::min(wasCount, isCount) && sameTriangle(head, head)) ++head;
   while (tail < std::min(wasCount, isCount) - head && sameTriangle(wasCount - 1 - tail, isCount - 1 - tail))
     ++tail;
+  layers.same = head >= layers.triangles;
   for (size_t triangle = head; triangle < wasCount - tail; ++triangle) {
-    damage.Add(TrianglePixels(kept.drawing, triangle));
+    add(triangle, TrianglePixels(kept.drawing, triangle));
   }
   for (size_t triangle = head; triangle < isCount - tail; ++triangle)
-    damage.Add(TrianglePixels(now, triangle));
+    add(triangle, TrianglePixels(now, triangle));
 }
 
 void TargetMemory::Keep(std::span<PassDrawing> now) {

@@ -25,6 +25,20 @@ struct PassDrawing {
   void Clear();
 };
 
+/// The layers at the bottom of a target's last pass, when it is flat: its first `triangles` triangles, over
+/// the scenes. While something moves over them, they can be kept in a picture of their own, so that only what
+/// lies above them is drawn again.
+struct StillLayers {
+  size_t triangles = 0;
+  // What `TargetMemory::Compare` found:
+  /// Whether those triangles are the ones drawn before, though they may have changed: none came or went.
+  bool same = false;
+  /// How many triangles at the start of the last pass are as they were.
+  size_t steady = 0;
+  /// Where what those triangles and the scenes under them show changes.
+  Damage damage;
+};
+
 /// What a target shows: the passes last drawn into it. Comparing a frame's passes with them tells where its
 /// picture has to change, so that the rest of it can be kept.
 class TargetMemory {
@@ -35,8 +49,9 @@ class TargetMemory {
 
   /// Where `passes`, drawn into the target, would differ from what it shows: `scenes` where the scene passes
   /// must be drawn again, and `all` where any pass must, which is also where the scenes' samples must be
-  /// resolved again. Unknown or changed since it was kept, the target differs everywhere.
-  void Compare(std::span<PassDrawing> passes, Damage& scenes, Damage& all);
+  /// resolved again. Unknown or changed since it was kept, the target differs everywhere. With `still`, it
+  /// also tells how its last pass changed beneath and above them.
+  void Compare(std::span<PassDrawing> passes, Damage& scenes, Damage& all, StillLayers* still = nullptr);
   /// `passes` have been drawn into the target where they differed, and are taken in exchange for what was
   /// kept before, which they replace.
   void Keep(std::span<PassDrawing> passes);
@@ -53,7 +68,7 @@ class TargetMemory {
   };
 
   void CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage);
-  void CompareTriangles(const KeptPass& kept, const PassDrawing& now, Damage& damage);
+  void CompareTriangles(const KeptPass& kept, const PassDrawing& now, Damage& damage, StillLayers* still);
 
   const Texture* target;
   uint64_t version = 0;

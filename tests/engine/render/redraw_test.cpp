@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/bundle.h"
+#include "engine/device/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/damage.h"
 #include "engine/render/graphics.h"
@@ -69,6 +70,57 @@ TEST(Damage, KeepsAFewBoxesThatCoverWhatWasAddedAndNoMore) {
   }
 }
 
+/// What the window of `size` pixels shows.
+Image WindowPixels(Vec2i size) {
+  Image image(size);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  return image;
+}
+
+TEST(Present, APictureShownLargerIsCopiedToTheWindowOnlyWhereItChangedAsAWholeCopyWouldBe) {
+  const Vec2i windowSize(120, 200);
+  Window window({.size = windowSize, .offscreen = true, .maxPictureHeight = 100});
+  ASSERT_EQ(window.PictureSize(), Vec2i(60, 100));
+  const std::unique_ptr<RenderDevice> device = CreateGlDevice(window);
+  const RenderDevice::TextureId picture =
+      device->CreateTexture(window.PictureSize(), TextureFormat::FlatTarget);
+  const auto paint = [&](Vec2i origin, Vec2i size, int seed) {
+    std::vector<Pixel> texels(size_t(size.x * size.y));
+    for (size_t i = 0; i < texels.size(); ++i)
+      texels[i] = {uint8_t(i * 7 + seed), uint8_t(i * 13), uint8_t(i * 3 + seed), 255};
+    device->Write(picture, origin, size, texels.data());
+  };
+  paint({}, window.PictureSize(), 0);
+  // An unchanged picture shown again and again, as in a menu at rest, until the window has settled.
+  for (int frame = 0; frame < 60; ++frame) device->Present(picture, std::nullopt, std::span<const Rect>());
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(1, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  paint({20, 30}, {10, 10}, 100);
+  const Rect changed[] = {{{20, 30}, {30, 40}}};
+  device->Present(picture, std::nullopt, changed);
+  const Image partly = WindowPixels(windowSize);
+  device->Present(picture, std::nullopt, std::nullopt);
+  const Image whole = WindowPixels(windowSize);
+
+  // Filtered, each pixel of the picture reaches a little into its neighbours' place in the window.
+  const Rect reached{{38, 58}, {62, 82}}, beyond{{36, 56}, {64, 84}};
+  for (int y = 0; y < windowSize.y; ++y) {
+    for (int x = 0; x < windowSize.x; ++x) {
+      const Pixel is = partly.pixels[size_t(y * windowSize.x + x)];
+      const Vec2 at(x + 0.5f, y + 0.5f);
+      if (reached.Contains(at)) {
+        ASSERT_EQ(is, whole.pixels[size_t(y * windowSize.x + x)]) << x << ", " << y;
+      } else if (!beyond.Contains(at)) {
+        ASSERT_EQ(is, (Pixel{255, 0, 255, 255})) << x << ", " << y;
+      }
+    }
+  }
+  device->DestroyTexture(picture);
+}
+
 /// Passes everything on to the window's device, and notes what it is asked to draw and show.
 class Probe : public RenderDevice {
  public:
@@ -94,10 +146,14 @@ class Probe : public RenderDevice {
       if (pass.regions.empty()) area += size.x * size.y;
       for (const Rect& region : pass.regions) area += AreaOf(region);
     }
+    if (!pass.isScene) paintedTriangles += int(list.indices.size() / 3);
     ++draws;
     inner->Draw(pass, list);
   }
   void Resolve(TextureId target, std::span<const Rect> regions) override { inner->Resolve(target, regions); }
+  void Copy(TextureId from, TextureId to, std::span<const Rect> regions) override {
+    inner->Copy(from, to, regions);
+  }
   void ReleaseSamples(TextureId target) override {
     ++releases;
     inner->ReleaseSamples(target);
@@ -110,9 +166,10 @@ class Probe : public RenderDevice {
     inner->Present(target, bars, changed);
   }
 
-  float drawnArea = 0;   ///< By the cameras that draw on the screen.
-  float pictureArea = 0; ///< By those that draw into textures of other sizes
-  float shownArea = 0;   ///< Of the screen, by the last frame that changed it in parts
+  float drawnArea = 0;      ///< By the cameras that draw on the screen.
+  float pictureArea = 0;    ///< By those that draw into textures of other sizes
+  float shownArea = 0;      ///< Of the screen, by the last frame that changed it in parts
+  int paintedTriangles = 0; ///< Over the scenes, or where there are none
   int draws = 0;
   int presents = 0;
   int releases = 0;
@@ -137,6 +194,55 @@ class Redraw : public DrawingTest {
     Step();
     const Vec2 screen = Graphics::ScreenSize();
     return probe->drawnArea / (screen.x * screen.y);
+  }
+
+  /// Rays turn over a backdrop and many layers, under a panel; then they and the panel go.
+  void TurnOverStillLayers() {
+    const std::shared_ptr<Sprite> rays = Sprite::Load("ui/rays"), backdrop = Sprite::Load("ui/backdrop");
+    const Vec2 screen = Graphics::ScreenSize();
+    float degrees = 0;
+    bool popup = true;
+    Graphics::AddPainter({}, 0, [&](Overlay& overlay) {
+      overlay.DrawSprite(*backdrop, {{}, screen}, Color::White());
+      for (int layer = 0; layer < 20; ++layer)
+        overlay.Fill(Rect::Around(screen / 2.f, screen * (0.5f - 0.02f * float(layer))),
+                     {0.2f, 0.1f, 0.6f, 0.2f});
+      if (!popup) return;
+      overlay.SetTransform(Compose(Vec3(screen / 2.f, 0), AngleAxis(degrees, {0, 0, 1}), Vec3(1)));
+      overlay.DrawSprite(*rays, Rect::Around({}, Vec2(screen.x)), Color::White());
+      overlay.SetTransform(Mat4(1));
+      overlay.Fill(Rect::Around(screen / 2.f, Vec2(80, 40)), {1, 0.3f, 0.1f, 0.8f});
+    });
+    Step();
+    const int made = probe->made;
+    const auto turn = [&](int frames) {
+      for (int frame = 0; frame < frames; ++frame) {
+        degrees += 1;
+        Step();
+      }
+    };
+    turn(5);
+    EXPECT_EQ(probe->made, made + 1) << "one picture of the still layers";
+
+    probe->paintedTriangles = 0;
+    turn(1);
+    EXPECT_EQ(probe->paintedTriangles, 4) << "the rays and the panel above them";
+    const Image kept = Graphics::Screenshot();
+    EXPECT_EQ(WindowColors(), Colors(kept));
+    Graphics::Refresh();
+    Step();
+    EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels);
+
+    turn(5);
+    const int destroyed = probe->destroyed;
+    popup = false;
+    Step();
+    EXPECT_EQ(probe->destroyed, destroyed + 1) << "the picture goes once nothing lies above the still layers";
+    const Image after = Graphics::Screenshot();
+    EXPECT_EQ(WindowColors(), Colors(after));
+    Graphics::Refresh();
+    Step();
+    EXPECT_EQ(Graphics::Screenshot().pixels, after.pixels);
   }
 
   std::shared_ptr<Probe> probe;
@@ -214,6 +320,14 @@ TEST_F(Redraw, WhatIsKeptLooksAsAWholeRedrawWould) {
     EXPECT_EQ(StepAndMeasure(), 1) << what;
     EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels) << what;
   }
+}
+
+TEST_F(Redraw, WhatTurnsOverStillLayersIsDrawnOverAPictureOfThemWithWhatLiesAbove) { TurnOverStillLayers(); }
+
+TEST_F(Redraw, WhatTurnsOverStillLayersAndAStillSceneIsDrawnOverAPictureOfBoth) {
+  Load("{at: [0, 0, -20], Camera: {backgroundColor: '#336'}}");
+  AddBall("#f00", "at: [-3, 4], scale: 3");
+  TurnOverStillLayers();
 }
 
 TEST_F(Redraw, APictureThatChangesInPartIsShownAgainInThatPart) {
