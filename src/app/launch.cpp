@@ -2,13 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
 #include "core/services/settings.h"
 #include "engine/assets/resources.h"
 #include "engine/base/fatal_error.h"
-#include "engine/base/files.h"
 #include "engine/base/log_line.h"
 #include "engine/device/data_folder.h"
 #include "engine/scene/fields.h"
@@ -42,9 +43,9 @@ std::optional<std::string> CheckAddress(const Value& json, const char* group, co
   const Value* members = json.Find(group);
   const Value* address = members && members->IsMap() ? members->Find(key) : nullptr;
   if (!address) return std::nullopt;
-  const std::string text = address->IsString() ? address->AsString() : "";
-  if (address->IsString() && (text.empty() || text.starts_with("http://") || text.starts_with("https://")))
-    return std::nullopt;
+  std::string scheme = address->IsString() ? address->AsString().substr(0, 8) : "?";
+  std::ranges::transform(scheme, scheme.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  if (scheme.empty() || scheme.starts_with("http://") || scheme.starts_with("https://")) return std::nullopt;
   return fmt::format("{}: {}: expected an http or https address", group, key);
 }
 
