@@ -23,6 +23,10 @@ namespace {
 /// that is gone or empty is a loss, not a first start.
 constexpr const char* kAccountIsLocal = "accountInTitleDb";
 
+constexpr int kInternalError = 500;
+// SQLite's words for a write that found no room.
+constexpr std::string_view kDiskFull = "database or disk is full";
+
 /// An empty file is what a first start of an earlier build left when it was cut short before the title's
 /// first transaction: it never held an account, and makes way for a whole one.
 void ClearForTitle(const std::string& path) {
@@ -44,7 +48,6 @@ class LocalTransport : public ITitleTransport {
  public:
   LocalTransport() {
     const auto readContent = [](const std::string& name) { return Resources::Text("title/" + name).value(); };
-    const std::string path = DataFolder::PathOf("title.db");
     try {
       ClearForTitle(path);
       title = std::make_shared<Title::LocalTitle>(path, readContent, Random::Stream(HashBytes("title"))());
@@ -66,11 +69,24 @@ class LocalTransport : public ITitleTransport {
       });
     }
     const Title::Request request{call.name, call.json, call.ticket, double(Time::UnixMicroseconds()) / 1e6};
+    // A login that can't store a new account on this device's disk would fail again at each try.
+    const bool login = call.name.starts_with("LoginWith");
+    const auto full = std::make_shared<bool>(false);
     Background::Run(
-        Background::Lane::Backend, owner, [=, title = title] { read(title->Answer(request).body); }, done);
+        Background::Lane::Backend, owner,
+        [=, title = title] {
+          const Title::Reply reply = title->Answer(request);
+          *full = login && reply.status == kInternalError && reply.body.find(kDiskFull) != std::string::npos;
+          read(reply.body);
+        },
+        [full, done, path = path] {
+          if (*full) Platform::Fail("the disk is full: there is no room for a new account in " + path);
+          done();
+        });
   }
 
  private:
+  const std::string path = DataFolder::PathOf("title.db");
   std::shared_ptr<Title::LocalTitle> title;
   std::string failure;
 };

@@ -111,12 +111,14 @@ TEST_F(DataFolderTest, AFullDiskAtAFirstStartIsSaidInOneLineAndTheGameStartsOnce
   if (Shell("mkdir data && unshare -rm sh -c 'mount -t tmpfs -o size=8k tmpfs data'").status != 0)
     GTEST_SKIP() << "this kernel lets no user mount a small disk of their own: "
                  << Shell("unshare -rm true").output;
-  for (const int kilobytes : {4, 8, 12, 20, 32, 48, 64}) {
-    // Made afresh, so that nothing of the last size is left on it.
+  // From too little for the preferences, through too little for the title, to too little for the account.
+  for (const int kilobytes : {4, 8, 12, 20, 32, 48, 64, 80, 96}) {
+    // Made afresh, so that nothing of the last size is left on it. The log's lines, which name the calls that
+    // failed on the way, are left out.
     const Outcome outcome = Shell(fmt::format(
         "rm -rf data && mkdir data && unshare -rm sh -c 'mount -t tmpfs -o size={}k tmpfs data && "
         "timeout 60 $game --data-dir data 2>full; echo $? >status; "
-        "mount -o remount,size=16m data && {}'; cat full; echo full: $(cat status)",
+        "mount -o remount,size=16m data && {}'; grep -v '^[0-9:.]* ' full; echo full: $(cat status)",
         kilobytes, kPlays));
     EXPECT_EQ(outcome.status, 0) << kilobytes << " kB: " << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("full: 1")) << kilobytes << " kB";
