@@ -1,5 +1,9 @@
 #include "app/title_connection.h"
 
+#include <fmt/core.h>
+
+#include <filesystem>
+
 #include "backend/client/hosted_transport.h"
 #include "core/services/settings.h"
 #include "engine/assets/resources.h"
@@ -8,11 +12,36 @@
 #include "engine/base/random.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/platform.h"
+#include "engine/device/preferences.h"
 #include "engine/timing/time.h"
 #include "title/local_title.h"
 
 namespace Ferrowin {
 namespace {
+
+/// Set once the title has made its file: from then on this device's account is in it, and a file of that name
+/// that is gone or empty is a loss, not a first start.
+constexpr const char* kAccountIsLocal = "accountInTitleDb";
+
+constexpr int kInternalError = 500;
+// SQLite's words for a write that found no room.
+constexpr std::string_view kDiskFull = "database or disk is full";
+
+/// An empty file is what a first start of an earlier build left when it was cut short before the title's
+/// first transaction: it never held an account, and makes way for a whole one.
+void ClearForTitle(const std::string& path) {
+  std::error_code failed;
+  const auto size = std::filesystem::file_size(path, failed);
+  const bool missing = failed && !std::filesystem::exists(path, failed);
+  if (!missing && (failed || size != 0)) return;
+  if (Preferences::Has(kAccountIsLocal)) {
+    throw std::runtime_error(fmt::format(
+        "{} is {}, yet {} shows that this device's account was kept in it: nothing was changed; restore the "
+        "file, or move both away to start a new account",
+        path, missing ? "missing" : "empty", DataFolder::PathOf("preferences.db")));
+  }
+  if (!missing) std::filesystem::remove(path);
+}
 
 /// Runs the local title's calls off the main thread.
 class LocalTransport : public ITitleTransport {
@@ -20,8 +49,10 @@ class LocalTransport : public ITitleTransport {
   LocalTransport() {
     const auto readContent = [](const std::string& name) { return Resources::Text("title/" + name).value(); };
     try {
-      title = std::make_shared<Title::LocalTitle>(DataFolder::PathOf("title.db"), readContent,
-                                                  Random::Stream(HashBytes("title"))());
+      ClearForTitle(path);
+      title = std::make_shared<Title::LocalTitle>(path, readContent, Random::Stream(HashBytes("title"))());
+      DataFolder::Keep(path);
+      if (!Preferences::Has(kAccountIsLocal)) Preferences::SetString(kAccountIsLocal, "1");
     } catch (const std::exception& error) {
       failure = error.what();
       Platform::Fail(failure);
@@ -29,18 +60,33 @@ class LocalTransport : public ITitleTransport {
   }
 
   void Exchange(TitleCall call, Owner owner, Read read, Done done) override {
-    if (!title) {
-      return Background::Defer(owner, [read, done, envelope = Unreachable(failure)] {
+    // Once a file of the folder is gone, each frame ends the game; nothing more goes to the title till then.
+    if (!title || DataFolder::Vanished()) {
+      const std::string reason = title ? "a file of the data folder is gone" : failure;
+      return Background::Defer(owner, [read, done, envelope = Unreachable(reason)] {
         read(envelope);
         done();
       });
     }
     const Title::Request request{call.name, call.json, call.ticket, double(Time::UnixMicroseconds()) / 1e6};
+    // A login that can't store a new account on this device's disk would fail again at each try.
+    const bool login = call.name.starts_with("LoginWith");
+    const auto full = std::make_shared<bool>(false);
     Background::Run(
-        Background::Lane::Backend, owner, [=, title = title] { read(title->Answer(request).body); }, done);
+        Background::Lane::Backend, owner,
+        [=, title = title] {
+          const Title::Reply reply = title->Answer(request);
+          *full = login && reply.status == kInternalError && reply.body.find(kDiskFull) != std::string::npos;
+          read(reply.body);
+        },
+        [full, done, path = path] {
+          if (*full) Platform::Fail("the disk is full: there is no room for a new account in " + path);
+          done();
+        });
   }
 
  private:
+  const std::string path = DataFolder::PathOf("title.db");
   std::shared_ptr<Title::LocalTitle> title;
   std::string failure;
 };

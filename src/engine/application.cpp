@@ -11,6 +11,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio.h"
 #include "engine/base/background.h"
+#include "engine/base/log.h"
 #include "engine/base/log_line.h"
 #include "engine/base/random.h"
 #include "engine/canvas/canvases.h"
@@ -55,8 +56,10 @@ Application::Application(const ApplicationOptions& options)
   repeatable ? Time::UseVirtualCalendar(*options.virtualCalendar) : Time::UseWallCalendar();
   Bundle::Mount("resources", Bundle::ReadFile("resources"));
   DataFolder::Use(options.dataFolder);
+  folderLock.emplace(DataFolder::Path());
   Log::KeepIn(DataFolder::PathOf("log.txt"));
-  Preferences::Open(DataFolder::PathOf("preferences.db"));
+  Preferences::Open(DataFolder::PathOf("preferences.db"), options.beforeNewPreferences);
+  DataFolder::Keep(DataFolder::PathOf("preferences.db"));
 
   // Undrawn, the game sees the screen that a window of that size would show.
   Graphics::SetScreenSize(Vec2i(Window::PictureSizeIn(options.screenSize)));
@@ -130,6 +133,7 @@ void Application::PollWindow() {
 void Application::RunFrame(double seconds) {
   World& world = World::Get();
   if (repeatable) Background::WaitIdle(kLongestBackgroundWait);
+  CheckKeptFiles();
   Time::BeginFrame(seconds);
   Input::BeginFrame();
   Background::Deliver();
@@ -152,6 +156,15 @@ void Application::RunFrame(double seconds) {
   world.DestroyDoomed();
   RoutineScheduler::Sweep();
   world.CollectDead();
+}
+
+void Application::CheckKeptFiles() const {
+  const std::string* gone = DataFolder::Vanished();
+  if (!gone || !Platform::Failure().empty()) return;
+  Platform::Fail(
+      fmt::format("{} was removed or replaced while the game ran, and what the game saves from "
+                  "now on would be lost; put the file back before the game starts again",
+                  *gone));
 }
 
 void Application::StepPhysics() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/run.h"
+#include "engine/device/data_folder.h"
 
 namespace Engine {
 
@@ -29,6 +31,9 @@ struct ApplicationOptions {
   /// Where the calendar starts, in Unix seconds, when it is to move with the frames. Background work then
   /// always finishes by the next frame, so that a run can be repeated.
   std::optional<int64_t> virtualCalendar;
+  /// Runs before a start makes the preferences, as for a new player; throws, with one plain line, when other
+  /// files in the data folder show a player who has played.
+  std::function<void()> beforeNewPreferences;
 };
 
 /// The engine, from start to end, and the run of the game that it holds. There is one at a time.
@@ -51,11 +56,13 @@ class Application {
  private:
   void HandleSignal(int signal, void (*handler)(int));
   void PollWindow();
+  void CheckKeptFiles() const;
   void StepPhysics();
   void Draw();
 
   // Declared first, so that the run ends after everything else here has gone.
   Engine::Run run;
+  std::optional<DataFolder::Lock> folderLock;
   std::unique_ptr<Window> window;
   std::vector<std::pair<int, void (*)(int)>> earlierHandlers;
   bool repeatable;

@@ -4,6 +4,12 @@
 #include <SQLiteCpp/VariadicBind.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -49,6 +55,66 @@ const std::string& RequireHeader(const std::string& path) {
   return path;
 }
 
+/// The file could not be made; there was none before, so there is nothing to restore.
+struct MakeFailure : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+void RemoveWithJournal(const std::string& path) {
+  std::remove(path.c_str());
+  std::remove((path + "-journal").c_str());
+}
+
+bool IsDiskFull(const SQLite::Exception& error, const SQLite::Database* database) {
+  const int system = database ? sqlite3_system_errno(database->getHandle()) : 0;
+  return error.getErrorCode() == SQLITE_FULL || system == ENOSPC || system == EDQUOT;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
+/// Under another name until the schema is on disk, so that a kill or a full disk never leaves a file of that
+/// name that is not a title database. What an earlier such try left has never been used, and goes.
+void MakeWhole(const std::string& path) {
+  const std::string unfinished = path + ".new";
+  RemoveWithJournal(unfinished);
+  std::optional<SQLite::Database> database;
+  try {
+    database.emplace(unfinished, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+    database->exec("PRAGMA synchronous = EXTRA");
+    SQLite::Transaction transaction(*database, SQLite::TransactionBehavior::IMMEDIATE);
+    database->exec(kSchema);
+    transaction.commit();
+  } catch (const SQLite::Exception& error) {
+    const bool full = IsDiskFull(error, database ? &*database : nullptr);
+    database.reset();
+    RemoveWithJournal(unfinished);
+    if (full) throw MakeFailure("The disk is full: there is no room to make " + path);
+    throw MakeFailure("Cannot make " + path + " (" + error.what() + ")");
+  }
+  database.reset();
+  if (std::rename(unfinished.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    RemoveWithJournal(unfinished);
+    if (error == ENOSPC || error == EDQUOT)
+      throw MakeFailure("The disk is full: there is no room to make " + path);
+    throw MakeFailure("Cannot make " + path + " (" + std::strerror(error) + ")");
+  }
+  SyncFolder(std::filesystem::path(path).parent_path());
+}
+
+/// Makes the file first when it is not there.
+const std::string& MadeWhole(const std::string& path) {
+  if (std::error_code missing; path != ":memory:" && !std::filesystem::exists(path, missing) && !missing) {
+    MakeWhole(path);
+  }
+  return path;
+}
+
 template <class... Values>
 SQLite::Statement Query(SQLite::Database& database, const char* sql, const Values&... values) {
   SQLite::Statement statement(database, sql);
@@ -59,11 +125,26 @@ SQLite::Statement Query(SQLite::Database& database, const char* sql, const Value
 } // namespace
 
 AccountStore::AccountStore(const std::string& path) try
-    : database(RequireHeader(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
+    : database(RequireHeader(MadeWhole(path)), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+               kBusyMilliseconds) {
   Prepare();
+} catch (const MakeFailure&) {
+  throw;
 } catch (const std::exception& error) {
   throw std::runtime_error("Cannot use " + path + " (" + error.what() +
                            "). It was left as it is; restore it, or move it away to start a new account.");
+}
+
+bool AccountStore::MayHoldAccounts(const std::string& path) {
+  std::error_code missing;
+  if (std::filesystem::file_size(path, missing) == 0 && !missing) return false;
+  if (missing) return std::filesystem::exists(path, missing) || missing;
+  try {
+    SQLite::Database database(RequireHeader(path), SQLite::OPEN_READONLY);
+    return database.execAndGet("SELECT EXISTS (SELECT 1 FROM accounts)").getInt() != 0;
+  } catch (const std::exception&) {
+    return true; // what can't be read may hold anything
+  }
 }
 
 void AccountStore::Prepare() {

@@ -19,7 +19,12 @@ class AccountStore {
  public:
   /// Opens or creates the file. A damaged, foreign or write-protected one is not written to: the exception
   /// names it.
+  /// A missing file is made whole before it takes its name.
   explicit AccountStore(const std::string& path);
+
+  /// Whether the file at `path` may hold an account: not when it is missing or empty, or can be read and
+  /// holds none. It is only read.
+  static bool MayHoldAccounts(const std::string& path);
 
   /// Runs `work` as one transaction: on disk when this returns, undone if `work` throws.
   void Transact(const std::function<void()>& work);

@@ -288,6 +288,10 @@ LocalTitle::LocalTitle(const std::string& databasePath, const ContentReader& rea
 
 LocalTitle::~LocalTitle() = default;
 
+bool LocalTitle::MayHoldAccounts(const std::string& databasePath) {
+  return AccountStore::MayHoldAccounts(databasePath);
+}
+
 Reply LocalTitle::Answer(const Request& request) {
   try {
     return Envelope({{"code", 200}, {"status", "OK"}, {"data", service->Answer(request)}});

@@ -24,10 +24,15 @@ struct Reply {
 class LocalTitle {
  public:
   /// `readContent` gives the text of a file of `content/title` by its bare name, and `seed` drives the drops.
-  /// Throws, naming the file, when the database cannot be used.
+  /// Makes a missing database whole before it takes its name. Throws, naming the file, when the database
+  /// cannot be used or made.
   LocalTitle(const std::string& databasePath,
              const std::function<std::string(const std::string&)>& readContent, std::uint64_t seed);
   ~LocalTitle();
+
+  /// Whether the database at `path` may hold a player's account: not when it is missing or empty, or holds
+  /// none. It is only read.
+  static bool MayHoldAccounts(const std::string& databasePath);
 
   /// Each call is one transaction, on disk before this returns. Safe from any thread; failures are replies.
   Reply Answer(const Request& request);

@@ -1,8 +1,12 @@
 #include "engine/device/preferences.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +16,7 @@
 #include "engine/base/fatal_error.h"
 #include "engine/base/hash.h"
 #include "engine/base/log.h"
+#include "engine/device/data_folder.h"
 
 namespace Engine::Preferences {
 namespace {
@@ -72,7 +77,43 @@ void Create() {
   Execute("INSERT INTO preference VALUES (?, ?), (?, ?)", kDeviceIdKey, deviceId, kDeviceIdCheckKey,
           CheckOf(deviceId));
   whole.commit();
-  ReadValues();
+}
+
+bool IsDiskFull(const SQLite::Exception& error) {
+  const int system = database ? sqlite3_system_errno(database->getHandle()) : 0;
+  return error.getErrorCode() == SQLITE_FULL || system == ENOSPC || system == EDQUOT;
+}
+
+void RemoveWithJournal(const std::string& path) {
+  std::remove(path.c_str());
+  std::remove((path + "-journal").c_str());
+}
+
+/// Under another name until its first transaction is on disk, so that a kill or a full disk never leaves a
+/// file of that name that holds no id. What an earlier such try left has never been used, and goes.
+void Make(const std::string& path) {
+  const std::string unfinished = path + ".new";
+  RemoveWithJournal(unfinished);
+  std::string failure;
+  bool full = false;
+  try {
+    database.emplace(unfinished, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+    Create();
+    database.reset();
+    if (std::rename(unfinished.c_str(), path.c_str()) == 0) {
+      DataFolder::Sync(std::filesystem::path(path).parent_path());
+      return;
+    }
+    full = errno == ENOSPC || errno == EDQUOT;
+    failure = std::strerror(errno);
+  } catch (const SQLite::Exception& error) {
+    full = IsDiskFull(error);
+    failure = error.what();
+  }
+  database.reset();
+  RemoveWithJournal(unfinished);
+  if (full) throw FatalError(fmt::format("the disk is full: there is no room to make {}", path));
+  throw FatalError(fmt::format("the preferences file {} can't be made: {}", path, failure));
 }
 
 /// Why a file that is there can't be trusted with the account's id, or nothing. Nothing is written before
@@ -94,21 +135,26 @@ std::optional<std::string> FindDamage() {
   return std::nullopt;
 }
 
+bool IsMissingOrEmpty(const std::string& path) {
+  std::error_code missing;
+  const auto size = std::filesystem::file_size(path, missing);
+  return missing ? !std::filesystem::exists(path, missing) : size == 0;
+}
+
 } // namespace
 
-void Open(const std::string& path) {
+void Open(const std::string& path, const std::function<void()>& beforeMaking) {
+  if (IsMissingOrEmpty(path)) {
+    if (beforeMaking) beforeMaking();
+    Make(path);
+  }
   std::optional<std::string> damage;
   try {
-    std::error_code ignored;
-    const bool existed = std::filesystem::exists(path, ignored);
-    if (existed && !HasDatabaseHeader(path)) {
+    if (!HasDatabaseHeader(path)) {
       damage = "it is not a preferences database";
     } else {
-      database.emplace(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
-      if (existed)
-        damage = FindDamage();
-      else
-        Create();
+      database.emplace(path, SQLite::OPEN_READWRITE, kBusyMilliseconds);
+      damage = FindDamage();
     }
   } catch (const SQLite::Exception& error) {
     damage = error.what();

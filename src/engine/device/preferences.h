@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/prelude.h"
@@ -8,9 +9,10 @@
 /// logged and holds for this run.
 namespace Engine::Preferences {
 
-/// Throws `FatalError`, and leaves the file alone, when it can't be read: it holds the id that finds the
-/// account.
-void Open(const std::string& path);
+/// A file that is missing, or empty as one made but never written, is made whole before it takes its name,
+/// once `beforeMaking` has not thrown. Throws `FatalError`, and leaves the file alone, when it can't be
+/// read: it holds the id that finds the account.
+void Open(const std::string& path, const std::function<void()>& beforeMaking = {});
 void Close();
 
 bool Has(const std::string& key);
