@@ -3,9 +3,7 @@
 #include <fmt/core.h>
 
 #include "backend/data/tuning_configs.h"
-#include "backend/economy/inventory.h"
 #include "core/events/event_manager.h"
-#include "core/save/use_from_save.h"
 #include "core/services/service_locator.h"
 #include "drive/state.h"
 #include "drive/targets.h"
@@ -142,9 +140,6 @@ void Play(Driver& driver, int episode, int mission, int stage) {
 
 void ChooseWeapon(Driver& driver, const std::string& id) {
   AwaitStartUp(driver);
-  auto [inventory, save] = UseFromSave<Inventory>();
-  if (!std::ranges::count(inventory->ownedWeapons, id)) inventory->ownedWeapons.push_back(id);
-  save(*inventory);
   Scenes::FindFirst<GameController>()->SetWeapon(id);
   driver.Step();
 }

@@ -33,7 +33,7 @@ void Claim(Driver& driver);
 
 /// Sends the play request, and skips to `stage`.
 void Play(Driver& driver, int episode, int mission, int stage = 0);
-/// Gives the weapon, as one bought in the armory is, and arms the hero with it.
+/// Arms the hero with the weapon, owned or not.
 void ChooseWeapon(Driver& driver, const std::string& id);
 void GoToMenu(Driver& driver);
 

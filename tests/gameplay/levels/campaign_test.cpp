@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "backend/economy/inventory.h"
+#include "core/save/use_from_save.h"
 #include "drive/sweep.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
@@ -72,8 +74,11 @@ INSTANTIATE_TEST_SUITE_P(EpisodeAndShape, EveryStageOnEveryShape,
 
 TEST_P(EveryStageOnEveryShape, ShowsAllOfItClearOfEveryControl) {
   screenSize = std::get<1>(GetParam());
-  // With a second weapon, whose button shows at the bottom left.
+  // With a second weapon owned, whose button shows at the bottom left.
   Do("weapon shotgun");
+  auto [inventory, save] = UseFromSave<Inventory>();
+  inventory->ownedWeapons.push_back("shotgun");
+  save(*inventory);
   StageWalk::ForEachStage(
       std::get<0>(GetParam()),
       [this](Drive::StageAddress) {
