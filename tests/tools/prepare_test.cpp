@@ -10,8 +10,8 @@ namespace {
 // As a user who is not root, before a stand-in for sudo that asks for the password and is refused or obeyed.
 // It only says what it would run.
 TEST(Prepare, TheMissingPackagesAreNamedBeforeSudoAsksForThePassword) {
-  const std::string script = "source " SOURCE_FOLDER
-                             "/tools/prepare.sh\n"
+  const std::string script = "source '" SOURCE_FOLDER
+                             "/tools/prepare.sh'\n"
                              "id() { echo 1000; }\n"
                              "sudo() {\n"
                              "  if [ \"$1\" = -v ]; then echo '[sudo] password:'; return $refused; fi\n"
