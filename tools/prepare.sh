@@ -12,15 +12,16 @@ install_missing_packages() {
   done
   [ ${#missing[@]} -gt 0 ] || return 0
 
+  # Said before sudo may ask for a password, so that the user knows what the password is for.
+  echo "Missing packages, to be installed: ${missing[*]}"
   if [ "$(id -u)" != 0 ]; then
     # sudo -v asks for the password if it needs one, and fails for a user who may not use sudo.
     if ! command -v sudo >/dev/null || ! sudo -v 2>/dev/null; then
-      echo "Packages are missing; as root, run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+      echo "Installing them needs root; as root, run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
       exit 1
     fi
     as_root=(sudo)
   fi
-  echo "Installing the missing packages: ${missing[*]}"
   "${as_root[@]}" apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }

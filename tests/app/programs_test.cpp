@@ -92,8 +92,10 @@ TEST_F(Programs, ADamagedOrMisplacedFileIsNamedAndKeptAndNeverTakenForANewPlayer
   ASSERT_NE(id, flipped.end());
   id[5] = id[5] == '0' ? '1' : '0';
 
-  // The game as a nobody, since nothing is write-protected from the superuser.
+  // The game as a nobody, since nothing is write-protected from the superuser. It runs from a copy here,
+  // since a nobody may not reach the build folder.
   const std::string nobody =
+      "mkdir game && cp -r \"$build/ferrowin\" \"$build/content\" game && build=$PWD/game && "
       "$(test $(id -u) = 0 && echo setpriv --reuid=65534 --regid=65534 --keep-groups) ";
   const std::tuple<const char*, std::string, std::string, std::string, std::string> cases[] = {
       {"an empty title.db", "", played[1], "title.db", ""},

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -115,7 +116,11 @@ TEST_F(TitleTest, ADamagedDatabaseIsNamedAndLeftUntouched) {
 }
 
 TEST_F(TitleTest, AWriteProtectedDatabaseIsNamedAndLeftUntouched) {
-  { LocalTitle(database, ShippedContent, 1); }
+  // The content is read here and kept, since a nobody may not reach the sources.
+  std::map<std::string, std::string> content;
+  const auto readAndKeep = [&](const std::string& name) { return content[name] = ShippedContent(name); };
+  const auto kept = [&](const std::string& name) { return content.at(name); };
+  { LocalTitle(database, readAndKeep, 1); }
   const std::string sound = ReadFile(database);
   std::filesystem::permissions(database, std::filesystem::perms::owner_read |
                                              std::filesystem::perms::group_read |
@@ -125,7 +130,7 @@ TEST_F(TitleTest, AWriteProtectedDatabaseIsNamedAndLeftUntouched) {
   const auto open = [&] {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
     try {
-      LocalTitle title(database, ShippedContent, 1);
+      LocalTitle title(database, kept, 1);
     } catch (const std::runtime_error& error) {
       std::fprintf(stderr, "%s\n", error.what());
       std::_Exit(1);
