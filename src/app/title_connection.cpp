@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "backend/client/hosted_transport.h"
@@ -10,6 +11,7 @@
 #include "engine/base/background.h"
 #include "engine/base/hash.h"
 #include "engine/base/random.h"
+#include "engine/base/value.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/platform.h"
 #include "engine/device/preferences.h"
@@ -24,8 +26,17 @@ namespace {
 constexpr const char* kAccountIsLocal = "accountInTitleDb";
 
 constexpr int kInternalError = 500;
-// SQLite's words for a write that found no room.
-constexpr std::string_view kDiskFull = "database or disk is full";
+// The title's words for a write that found no room, and SQLite's.
+constexpr std::string_view kDiskFull[] = {"The disk is full.", "database or disk is full"};
+
+/// The title's own failure for a call that finds its file, or the preferences, taken from the folder.
+std::string Removed(const std::string& path) {
+  return ToJson(Value::Map{{"code", kInternalError},
+                           {"status", "InternalServerError"},
+                           {"error", "InternalError"},
+                           {"errorMessage", fmt::format("The file {} was removed from the data folder.",
+                                                        std::filesystem::path(path).filename().string())}});
+}
 
 /// An empty file is what a first start of an earlier build left when it was cut short before the title's
 /// first transaction: it never held an account, and makes way for a whole one.
@@ -61,9 +72,10 @@ class LocalTransport : public ITitleTransport {
 
   void Exchange(TitleCall call, Owner owner, Read read, Done done) override {
     // Once a file of the folder is gone, each frame ends the game; nothing more goes to the title till then.
-    if (!title || DataFolder::Vanished()) {
-      const std::string reason = title ? "a file of the data folder is gone" : failure;
-      return Background::Defer(owner, [read, done, envelope = Unreachable(reason)] {
+    const std::string* vanished = title ? DataFolder::Vanished() : nullptr;
+    if (!title || vanished) {
+      const std::string envelope = title ? Removed(*vanished) : Unreachable(failure);
+      return Background::Defer(owner, [read, done, envelope] {
         read(envelope);
         done();
       });
@@ -76,7 +88,9 @@ class LocalTransport : public ITitleTransport {
         Background::Lane::Backend, owner,
         [=, title = title] {
           const Title::Reply reply = title->Answer(request);
-          *full = login && reply.status == kInternalError && reply.body.find(kDiskFull) != std::string::npos;
+          *full = login && reply.status == kInternalError && std::ranges::any_of(kDiskFull, [&](auto words) {
+                    return reply.body.find(words) != std::string::npos;
+                  });
           read(reply.body);
         },
         [full, done, path = path] {

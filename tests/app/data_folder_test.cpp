@@ -129,10 +129,11 @@ TEST_F(DataFolderTest, AFullDiskAtAFirstStartIsSaidInOneLineAndTheGameStartsOnce
 
 /// A start on what the table leaves of a folder in which a mission was won.
 TEST_F(DataFolderTest, HalfOfAPlayedFolderGoneIsSaidInOneLineAndChangesNothingButNeitherIsAFirstStart) {
-  // Preferences as an earlier build made them, which don't say whether the account was in the title.
+  // Preferences as an earlier build made them, which don't say whether the account was in the title, nor
+  // that its save was seen.
   const auto earlier = [this] {
     SQLite::Database(folder.Path() + "/data/preferences.db", SQLite::OPEN_READWRITE)
-        .exec("DELETE FROM preference WHERE key = 'accountInTitleDb'");
+        .exec("DELETE FROM preference WHERE key = 'accountInTitleDb' OR key LIKE 'savedOn %'");
   };
   struct Case {
     const char* name;
