@@ -93,7 +93,7 @@ void MakeWhole(const std::string& path) {
     const bool full = IsDiskFull(error, database ? &*database : nullptr);
     database.reset();
     RemoveWithJournal(unfinished);
-    if (full) throw MakeFailure("The disk is full: there is no room to make " + path);
+    if (full) throw MakeFailure("the disk is full: there is no room to make " + path);
     throw MakeFailure("Cannot make " + path + " (" + error.what() + ")");
   }
   database.reset();
@@ -101,7 +101,7 @@ void MakeWhole(const std::string& path) {
     const int error = errno;
     RemoveWithJournal(unfinished);
     if (error == ENOSPC || error == EDQUOT)
-      throw MakeFailure("The disk is full: there is no room to make " + path);
+      throw MakeFailure("the disk is full: there is no room to make " + path);
     throw MakeFailure("Cannot make " + path + " (" + std::strerror(error) + ")");
   }
   SyncFolder(std::filesystem::path(path).parent_path());

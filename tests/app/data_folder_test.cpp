@@ -113,17 +113,20 @@ TEST_F(DataFolderTest, AFullDiskAtAFirstStartIsSaidInOneLineAndTheGameStartsOnce
                  << Shell("unshare -rm true").output;
   // From too little for the preferences, through too little for the title, to too little for the account.
   for (const int kilobytes : {4, 8, 12, 20, 32, 48, 64, 80, 96}) {
-    // Made afresh, so that nothing of the last size is left on it. The log's lines, which name the calls that
-    // failed on the way, are left out.
+    // Made afresh, so that nothing of the last size is left on it. What the full start left is then played on
+    // a disk with room: a user may not grow the small disk again. The log's lines, which name the calls that
+    // failed on the way, are left out. In the namespace the user is root to the graphics driver, whose cache
+    // would go to root's home without XDG_CACHE_HOME.
     const Outcome outcome = Shell(fmt::format(
         "rm -rf data && mkdir data && unshare -rm sh -c 'mount -t tmpfs -o size={}k tmpfs data && "
-        "timeout 60 $game --data-dir data 2>full; echo $? >status; "
-        "mount -o remount,size=16m data && {}'; grep -v '^[0-9:.]* ' full; echo full: $(cat status)",
+        "XDG_CACHE_HOME=$PWD/cache timeout 60 $game --data-dir data 2>full; echo $? >status; "
+        "cp -a data left' && rm -rf data && mv left data && {} >played; echo plays: $? >>played; "
+        "grep -v '^[0-9:.]* ' full; echo full: $(cat status); cat played",
         kilobytes, kPlays));
-    EXPECT_EQ(outcome.status, 0) << kilobytes << " kB: " << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("full: 1")) << kilobytes << " kB";
-    EXPECT_THAT(outcome.output, testing::ContainsRegex("[Tt]he disk is full")) << kilobytes << " kB";
-    EXPECT_EQ(Lines(outcome.output), 2) << kilobytes << " kB: " << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("the disk is full")) << kilobytes << " kB";
+    EXPECT_THAT(outcome.output, HasSubstr("plays: 0")) << kilobytes << " kB: " << outcome.output;
+    EXPECT_EQ(Lines(outcome.output), 3) << kilobytes << " kB: " << outcome.output;
   }
 }
 
