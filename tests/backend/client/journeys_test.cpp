@@ -1,8 +1,7 @@
 #include <fmt/core.h>
 
-#include "app/title_connection.h"
-#include "backend/backend_fixture.h"
 #include "backend/client/backend_extensions.h"
+#include "backend/client/either_transport.h"
 #include "backend/data/powerup_config.h"
 #include "backend/data/tutorial_config.h"
 #include "backend/economy/inventory.h"
@@ -14,7 +13,6 @@
 #include "engine/assets/resources.h"
 #include "engine/device/platform.h"
 #include "engine/timing/time.h"
-#include "support/hosted_title.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/resource.h>
@@ -28,20 +26,11 @@ namespace {
 using testing::ElementsAre;
 using OpenReply = CustomResponse<UnlockLootBoxResponse>;
 
-class Journey : public BackendTest, public testing::WithParamInterface<std::string> {
+class Journey : public EitherTransport {
  protected:
   ~Journey() override {
     for (const TitleCall& call : transport->calls)
       EXPECT_TRUE(call.ticket.empty() || Logged(call.ticket) == 0);
-  }
-
-  std::shared_ptr<ITitleTransport> Connect() override {
-    Settings settings;
-    if (GetParam() == "Hosted") {
-      const auto readMounted = [](const std::string& name) { return *Resources::Text("title/" + name); };
-      settings.backend.url = hosted.emplace(DataFolder::PathOf("hosted.db"), readMounted).Url();
-    }
-    return ConnectToTitle(settings);
   }
 
   std::string StartBox(const std::string& levelId, int slot) {
@@ -118,7 +107,6 @@ class Journey : public BackendTest, public testing::WithParamInterface<std::stri
   }
   static int64_t Wallet() { return UseFromSave<Inventory>().record->money; }
 
-  std::optional<HostedTitle> hosted;
   std::string spoiltOnce;
   LootBoxHandler boxes{*backend};
   UpgradeHandler upgrades{*backend};

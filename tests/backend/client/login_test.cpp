@@ -1,10 +1,8 @@
-#include "app/title_connection.h"
-#include "backend/backend_fixture.h"
+#include "backend/client/either_transport.h"
 #include "core/save/save_system.h"
 #include "core/services/settings.h"
 #include "engine/assets/resources.h"
 #include "engine/device/preferences.h"
-#include "support/hosted_title.h"
 
 namespace Ferrowin {
 namespace {
@@ -13,17 +11,8 @@ using enum HostedTitle::Fault;
 constexpr const char* kLogin = "LoginWithAndroidDeviceID";
 
 /// Each login after the first is made by a client of its own, as the next start of the game would make it.
-class Login : public BackendTest, public testing::WithParamInterface<std::string> {
+class Login : public EitherTransport {
  protected:
-  std::shared_ptr<ITitleTransport> Connect() override {
-    Settings settings;
-    if (GetParam() == "Hosted") {
-      const auto readMounted = [](const std::string& name) { return *Resources::Text("title/" + name); };
-      settings.backend.url = hosted.emplace(DataFolder::PathOf("hosted.db"), readMounted).Url();
-    }
-    return ConnectToTitle(settings);
-  }
-
   PlayFabResponse<LoginResult> LogInAgain(std::optional<HostedTitle::Fault> fault = std::nullopt) {
     if (fault) Spoil(*fault);
     auto& next = clients.emplace_back(
@@ -62,7 +51,6 @@ class Login : public BackendTest, public testing::WithParamInterface<std::string
     }
   }
 
-  std::optional<HostedTitle> hosted;
   std::vector<std::shared_ptr<PlayFabBackend>> clients;
 };
 
