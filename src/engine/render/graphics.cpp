@@ -126,7 +126,9 @@ float AreaOf(const Damage& damage) {
 /// Whether the screen, drawn with only `overlay`, is to be drawn over a picture of its still layers. They are
 /// kept while the layers above them change much of the screen frame after frame, as rays that turn over a
 /// menu do, and go when they change shape or nothing is left above them. Where the changes begin moves and
-/// stays, the picture is made again to end there.
+/// stays, the picture is made again to end there; but not lower for a small motion beneath, such as a button
+/// that bounces under a popup: that is drawn into the picture where it changes, and everything above it would
+/// be painted again every frame.
 bool OverStill(const Texture& screen, const PassDrawing& overlay) {
   constexpr float kLeastShare = 0.25f;
   State& state = Shared();
@@ -135,8 +137,10 @@ bool OverStill(const Texture& screen, const PassDrawing& overlay) {
   const size_t lastSteady = std::exchange(state.lastSteady, layers.steady);
   if (state.still && (!layers.same || triangles <= layers.triangles)) DropStill();
   const Vec2 size = screen.Size();
+  const float least = kLeastShare * size.x * size.y;
+  const bool beneath = state.still && layers.steady < layers.triangles && AreaOf(layers.damage) < least;
   const bool worth = layers.steady > 0 && layers.steady < triangles && layers.steady == lastSteady &&
-                     AreaOf(state.damage) >= kLeastShare * size.x * size.y;
+                     AreaOf(state.damage) >= least && !beneath;
   if (worth && layers.steady != layers.triangles) {
     if (!state.still) state.still.emplace(screen.Size(), false);
     layers.triangles = layers.steady;

@@ -147,6 +147,7 @@ class Probe : public RenderDevice {
       for (const Rect& region : pass.regions) area += AreaOf(region);
     }
     if (!pass.isScene) paintedTriangles += int(list.indices.size() / 3);
+    if (!pass.isScene && pass.target->DeviceId() == shown) paintedOnShown += int(list.indices.size() / 3);
     ++draws;
     inner->Draw(pass, list);
   }
@@ -161,6 +162,7 @@ class Probe : public RenderDevice {
   void Present(TextureId target, std::optional<TextureId> bars,
                std::optional<std::span<const Rect>> changed) override {
     ++presents;
+    shown = target;
     shownArea = 0;
     for (const Rect& region : changed.value_or(std::span<const Rect>())) shownArea += AreaOf(region);
     inner->Present(target, bars, changed);
@@ -170,11 +172,13 @@ class Probe : public RenderDevice {
   float pictureArea = 0;    ///< By those that draw into textures of other sizes
   float shownArea = 0;      ///< Of the screen, by the last frame that changed it in parts
   int paintedTriangles = 0; ///< Over the scenes, or where there are none
+  int paintedOnShown = 0;   ///< Of those, into the picture shown last
   int draws = 0;
   int presents = 0;
   int releases = 0;
   int made = 0;
   int destroyed = 0;
+  TextureId shown = 0;
 
  private:
   std::shared_ptr<RenderDevice> inner;
@@ -196,14 +200,16 @@ class Redraw : public DrawingTest {
     return probe->drawnArea / (screen.x * screen.y);
   }
 
-  /// Rays turn over a backdrop and many layers, under a panel; then they and the panel go.
+  /// Rays turn over a backdrop and many layers, under a panel, while a button among the layers bounces now
+  /// and then; then the rays and the panel go.
   void TurnOverStillLayers() {
     const std::shared_ptr<Sprite> rays = Sprite::Load("ui/rays"), backdrop = Sprite::Load("ui/backdrop");
     const Vec2 screen = Graphics::ScreenSize();
-    float degrees = 0;
+    float degrees = 0, bounce = 0;
     bool popup = true;
     Graphics::AddPainter({}, 0, [&](Overlay& overlay) {
       overlay.DrawSprite(*backdrop, {{}, screen}, Color::White());
+      overlay.Fill(Rect::Around({40, 40 + bounce}, {30, 20}), {0.1f, 0.8f, 0.3f, 1});
       for (int layer = 0; layer < 20; ++layer)
         overlay.Fill(Rect::Around(screen / 2.f, screen * (0.5f - 0.02f * float(layer))),
                      {0.2f, 0.1f, 0.6f, 0.2f});
@@ -232,6 +238,21 @@ class Redraw : public DrawingTest {
     Graphics::Refresh();
     Step();
     EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels);
+
+    // Painting everything above the button again while it moves would cost more than drawing it into the
+    // picture where it moves.
+    turn(3);
+    probe->paintedOnShown = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+      bounce += 3;
+      turn(1);
+    }
+    EXPECT_EQ(probe->paintedOnShown, 5 * 4) << "only the rays and the panel are painted on the screen";
+    const Image bounced = Graphics::Screenshot();
+    EXPECT_EQ(WindowColors(), Colors(bounced));
+    Graphics::Refresh();
+    Step();
+    EXPECT_EQ(Graphics::Screenshot().pixels, bounced.pixels);
 
     turn(5);
     const int destroyed = probe->destroyed;
