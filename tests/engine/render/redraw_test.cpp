@@ -200,6 +200,15 @@ class Redraw : public DrawingTest {
     return probe->drawnArea / (screen.x * screen.y);
   }
 
+  /// The window shows what the screen holds, and a whole redraw would draw the same.
+  void ExpectShownAsByAWholeRedraw(const char* when) {
+    const Image shown = Graphics::Screenshot();
+    EXPECT_EQ(WindowColors(), Colors(shown)) << when;
+    Graphics::Refresh();
+    Step();
+    EXPECT_EQ(Graphics::Screenshot().pixels, shown.pixels) << when;
+  }
+
   /// Rays turn over a backdrop and many layers, under a panel, while a button among the layers bounces now
   /// and then; then the rays and the panel go.
   void TurnOverStillLayers() {
@@ -233,11 +242,7 @@ class Redraw : public DrawingTest {
     probe->paintedTriangles = 0;
     turn(1);
     EXPECT_EQ(probe->paintedTriangles, 4) << "the rays and the panel above them";
-    const Image kept = Graphics::Screenshot();
-    EXPECT_EQ(WindowColors(), Colors(kept));
-    Graphics::Refresh();
-    Step();
-    EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels);
+    ExpectShownAsByAWholeRedraw("the rays turning");
 
     // Painting everything above the button again while it moves would cost more than drawing it into the
     // picture where it moves.
@@ -248,22 +253,14 @@ class Redraw : public DrawingTest {
       turn(1);
     }
     EXPECT_EQ(probe->paintedOnShown, 5 * 4) << "only the rays and the panel are painted on the screen";
-    const Image bounced = Graphics::Screenshot();
-    EXPECT_EQ(WindowColors(), Colors(bounced));
-    Graphics::Refresh();
-    Step();
-    EXPECT_EQ(Graphics::Screenshot().pixels, bounced.pixels);
+    ExpectShownAsByAWholeRedraw("the button bounced");
 
     turn(5);
     const int destroyed = probe->destroyed;
     popup = false;
     Step();
     EXPECT_EQ(probe->destroyed, destroyed + 1) << "the picture goes once nothing lies above the still layers";
-    const Image after = Graphics::Screenshot();
-    EXPECT_EQ(WindowColors(), Colors(after));
-    Graphics::Refresh();
-    Step();
-    EXPECT_EQ(Graphics::Screenshot().pixels, after.pixels);
+    ExpectShownAsByAWholeRedraw("the popup gone");
   }
 
   std::shared_ptr<Probe> probe;
