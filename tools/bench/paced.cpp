@@ -17,6 +17,9 @@ using namespace Drive;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kMeasured{10};
+// The menu's motions come round together every 48 s: the hero's every 16, the play button's every 6. A
+// shorter window would catch more or fewer of them by chance.
+constexpr std::chrono::seconds kMenuMeasured{48};
 constexpr std::chrono::seconds kSettling{2}; // for the first pictures and the driver's compiling
 constexpr std::chrono::nanoseconds kFrameTime{1'000'000'000 / 60};
 
@@ -36,8 +39,8 @@ void PaceAndWatch(Driver& driver) {
 /// The process's CPU time while `act` runs again and again for the measured time, over the time that its
 /// frames were due to take. On a busy machine frames fall behind, and the wall clock would hide what each one
 /// costs.
-double Cores(const std::function<void()>& act) {
-  const Clock::time_point end = Clock::now() + kMeasured;
+double Cores(const std::function<void()>& act, std::chrono::seconds measured = kMeasured) {
+  const Clock::time_point end = Clock::now() + measured;
   const int64_t framesBefore = framesRun;
   const double cpu = ProcessSeconds([&] {
     while (Clock::now() < end) act();
@@ -82,7 +85,7 @@ double MenuCores(const std::string& script) {
                 script);
   PaceAndWatch(driver);
   driver.RunFor(double(kSettling.count()));
-  return Cores([&] { driver.Step(); });
+  return Cores([&] { driver.Step(); }, kMenuMeasured);
 }
 
 } // namespace
