@@ -15,8 +15,10 @@ import json
 import os
 import subprocess
 import sys
+import time
 
 TIDY = "clang-tidy-16"
+PROGRESS_SECONDS = 15
 
 
 def dependencies(build):
@@ -84,16 +86,23 @@ def main():
     jobs = int(os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or os.cpu_count())
     failed = []
     print(f"clang-tidy: {len(todo)} of {len(sources)} files to check", flush=True)
+    # A first run takes minutes, so it says how far it has got every few seconds.
+    said = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        for source, run in pool.map(check, todo):
+        checks = [pool.submit(check, source) for source in todo]
+        for done, finished in enumerate(concurrent.futures.as_completed(checks), 1):
+            source, run = finished.result()
             if run.returncode != 0:
                 failed.append(source)
                 print(run.stdout + run.stderr, end="", flush=True)
+            if time.monotonic() - said >= PROGRESS_SECONDS and done < len(todo):
+                print(f"clang-tidy: {done} of {len(todo)} checked", flush=True)
+                said = time.monotonic()
 
     for stale in passed - set(keys.values()):
         os.remove(os.path.join(passed_folder, stale))
     if failed:
-        print(f"clang-tidy finds fault with {len(failed)} files:", *failed, sep="\n", file=sys.stderr)
+        print(f"clang-tidy finds fault with {len(failed)} files:", *sorted(failed), sep="\n", file=sys.stderr)
         sys.exit(1)
 
 

@@ -1,13 +1,17 @@
 # Shared by ./play and ./check, which run it from the repository's root.
 
-# Installs whatever packages.txt names and this machine lacks.
+# install_missing_packages [all]
+# Installs what packages.txt names and this machine lacks: what building and playing need, or with `all` the
+# lint and the tests too.
 install_missing_packages() {
+  local listed=(sed -e '/^# For .\/check alone/,$d' -e 's/#.*//' packages.txt)
+  [ "${1:-}" != all ] || listed=(sed 's/#.*//' packages.txt)
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian. Install the equivalents of packages.txt yourself; trying to build anyway." >&2
     return
   fi
   local package missing=() as_root=()
-  for package in $(sed 's/#.*//' packages.txt); do
+  for package in $("${listed[@]}"); do
     dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
@@ -15,8 +19,9 @@ install_missing_packages() {
   # Said before sudo may ask for a password, so that the user knows what the password is for.
   echo "Missing packages, to be installed: ${missing[*]}"
   if [ "$(id -u)" != 0 ]; then
-    # sudo -v asks for the password if it needs one, and fails for a user who may not use sudo.
-    if ! command -v sudo >/dev/null || ! sudo -v 2>/dev/null; then
+    # A user whom sudo lets in without a password goes straight on; sudo -v would ask for one all the same when
+    # any rule that matches wants it. Otherwise sudo -v asks, and fails for a user who may not use sudo.
+    if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || sudo -v 2>/dev/null; }; then
       echo "Installing them needs root; as root, run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
       exit 1
     fi
@@ -30,7 +35,9 @@ install_missing_packages() {
 build() {
   local folder=$1 target=$2
   shift 2
-  [ -f "$folder/build.ninja" ] || cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@"
+  # Configured again each time, in well under a second, so that a folder first made without the tests gains
+  # them once their packages are there.
+  cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@" >/dev/null
   cmake --build "$folder" --target "$target"
 }
 

@@ -15,6 +15,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "engine/device/data_folder.h"
+#include "support/shell.h"
 
 extern char** environ;
 
@@ -35,9 +36,12 @@ class DataFolderTest : public testing::Test {
 
   Outcome Shell(const std::string& commands) const {
     const std::string line = fmt::format(
-        "cd {} && export game='env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none {}/ferrowin' "
-        "drive={}/ferrowin-drive && printf 'until scene Game\\nbegin\\n' >plays && ({}) >.output 2>&1",
-        folder.Path(), build, build, commands);
+        // The programs are found on the path, so that `$game` and `$drive` stay single words wherever the
+        // build is.
+        "cd {} && export PATH={}:\"$PATH\" game='env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none "
+        "ferrowin' "
+        "drive=ferrowin-drive && printf 'until scene Game\\nbegin\\n' >plays && ({}) >.output 2>&1",
+        ShellQuoted(folder.Path()), ShellQuoted(build), commands);
     // They start with the signals as a shell gives them, whatever this process ignores by now.
     const auto earlier = std::signal(SIGPIPE, SIG_DFL);
     const int status = std::system(line.c_str());

@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "engine/device/data_folder.h"
+#include "support/shell.h"
 
 namespace Engine {
 namespace {
@@ -24,9 +25,9 @@ class Programs : public testing::Test {
 
   /// Runs in what the last run left when not `fresh`.
   Outcome Run(const std::string& command, bool fresh = true) const {
-    const std::string line = "cd " + folder.Path() + (fresh ? " && rm -rf ./*" : "") +
-                             " && build=" + Resources::PathOf("..") + " && export XDG_DATA_HOME=$PWD && (" +
-                             command + ") >.output 2>&1";
+    const std::string line = "cd " + ShellQuoted(folder.Path()) + (fresh ? " && rm -rf ./*" : "") +
+                             " && build=" + ShellQuoted(Resources::PathOf("..")) +
+                             " && export XDG_DATA_HOME=\"$PWD\" && (" + command + ") >.output 2>&1";
     // They start with the signals as a shell gives them, whatever this process ignores by now.
     const auto earlier = std::signal(SIGPIPE, SIG_DFL);
     const int status = std::system(line.c_str());
@@ -39,38 +40,39 @@ class Programs : public testing::Test {
 
 TEST_F(Programs, BadInputGivesOnePlainLineAndAFailingStatus) {
   const std::string copy =
-      "cp $build/ferrowin-drive . && mkdir content && cp $build/content/*.bundle content && ";
+      "cp \"$build\"/ferrowin-drive . && mkdir content && cp \"$build\"/content/*.bundle content && ";
   const std::tuple<std::string, int, std::string> cases[] = {
-      {"$build/ferrowin --colour", 1, "--colour"},
-      {"$build/ferrowin --settings none.json", 1, "none.json can't be read"},
-      {"echo '{' >s.json; $build/ferrowin --settings s.json", 1, "s.json is not a JSON object"},
-      {R"(echo '{"mail":{"port":"x"}}' >s.json; $build/ferrowin --settings s.json)", 1,
+      {"\"$build\"/ferrowin --colour", 1, "--colour"},
+      {"\"$build\"/ferrowin --settings none.json", 1, "none.json can't be read"},
+      {"echo '{' >s.json; \"$build\"/ferrowin --settings s.json", 1, "s.json is not a JSON object"},
+      {R"(echo '{"mail":{"port":"x"}}' >s.json; "$build"/ferrowin --settings s.json)", 1,
        "mail: port: expected a whole number"},
-      {"touch file; $build/ferrowin --data-dir file/data", 1, "file/data can't be written"},
-      {R"(echo '{"titleId":""}' >s.json; $build/ferrowin --settings s.json)", 1, "titleId"},
-      {R"(echo '{"titleId":7}' >s.json; $build/ferrowin --settings s.json)", 1, "titleId"},
-      {"$build/ferrowin --settings /dev/zero", 1, "/dev/zero is larger than 1 MB"},
-      {R"(echo '{"backend":{"url":5}}' >s.json; $build/ferrowin --settings s.json)", 1, "backend: url"},
-      {R"(echo '{"backend":{"url":"file:///etc/passwd"}}' >s.json; $build/ferrowin --settings s.json)", 1,
+      {"touch file; \"$build\"/ferrowin --data-dir file/data", 1, "file/data can't be written"},
+      {R"(echo '{"titleId":""}' >s.json; "$build"/ferrowin --settings s.json)", 1, "titleId"},
+      {R"(echo '{"titleId":7}' >s.json; "$build"/ferrowin --settings s.json)", 1, "titleId"},
+      {"\"$build\"/ferrowin --settings /dev/zero", 1, "/dev/zero is larger than 1 MB"},
+      {R"(echo '{"backend":{"url":5}}' >s.json; "$build"/ferrowin --settings s.json)", 1, "backend: url"},
+      {R"(echo '{"backend":{"url":"file:///etc/passwd"}}' >s.json; "$build"/ferrowin --settings s.json)", 1,
        "backend: url: expected an http or https address"},
-      {R"(echo '{"addresses":{"store":"javascript:x"}}' >s.json; $build/ferrowin --settings s.json)", 1,
+      {R"(echo '{"addresses":{"store":"javascript:x"}}' >s.json; "$build"/ferrowin --settings s.json)", 1,
        "addresses: store"},
-      {R"(echo '{"addresses":{"privacyPolicy":"file:///"}}' >s.json; $build/ferrowin --settings s.json)", 1,
+      {R"(echo '{"addresses":{"privacyPolicy":"file:///"}}' >s.json; "$build"/ferrowin --settings s.json)", 1,
        "addresses: privacyPolicy"},
-      {R"(echo '{"addresses":{"termsOfService":12}}' >s.json; $build/ferrowin --settings s.json)", 1,
+      {R"(echo '{"addresses":{"termsOfService":12}}' >s.json; "$build"/ferrowin --settings s.json)", 1,
        "addresses: termsOfService"},
-      {R"(echo '{"mail":{"port":-1}}' >s.json; $build/ferrowin --settings s.json)", 1, "mail: port"},
-      {R"(echo '{"mail":{"port":70000}}' >s.json; $build/ferrowin --settings s.json)", 1, "mail: port"},
-      {R"(echo '{"mail":{"timeoutSeconds":-1}}' >s.json; $build/ferrowin --settings s.json)", 1,
+      {R"(echo '{"mail":{"port":-1}}' >s.json; "$build"/ferrowin --settings s.json)", 1, "mail: port"},
+      {R"(echo '{"mail":{"port":70000}}' >s.json; "$build"/ferrowin --settings s.json)", 1, "mail: port"},
+      {R"(echo '{"mail":{"timeoutSeconds":-1}}' >s.json; "$build"/ferrowin --settings s.json)", 1,
        "mail: timeoutSeconds"},
-      {"yes | head -999 >preferences.db; $build/ferrowin --data-dir .", 1, "preferences.db can't be used"},
-      {"SDL_VIDEODRIVER=dummy $build/ferrowin", 1, "GL"},
+      {"yes | head -999 >preferences.db; \"$build\"/ferrowin --data-dir .", 1,
+       "preferences.db can't be used"},
+      {"SDL_VIDEODRIVER=dummy \"$build\"/ferrowin", 1, "GL"},
       {copy + "rm content/meadow.bundle && ./ferrowin-drive - </dev/null", 1, "meadow.bundle is missing"},
       {copy + "truncate -s 999 content/resources.bundle && ./ferrowin-drive - </dev/null", 1,
        "resources.bundle is damaged"},
-      {"echo 'dance' >s; $build/ferrowin-drive s", 2, "line 1: dance"},
-      {"printf 'wait 1\\nwait soon' >s; $build/ferrowin-drive s", 2, "line 2: wait soon"},
-      {"echo 'expect mood good' >s; $build/ferrowin-drive s", 2, "line 1"},
+      {"echo 'dance' >s; \"$build\"/ferrowin-drive s", 2, "line 1: dance"},
+      {"printf 'wait 1\\nwait soon' >s; \"$build\"/ferrowin-drive s", 2, "line 2: wait soon"},
+      {"echo 'expect mood good' >s; \"$build\"/ferrowin-drive s", 2, "line 1"},
   };
   for (const auto& [command, status, complaint] : cases) {
     const Outcome outcome = Run(command);
@@ -81,7 +83,7 @@ TEST_F(Programs, BadInputGivesOnePlainLineAndAFailingStatus) {
 }
 
 TEST_F(Programs, ADamagedOrMisplacedFileIsNamedAndKeptAndNeverTakenForANewPlayer) {
-  ASSERT_EQ(Run("echo 'wait 10' | $build/ferrowin-drive --data-dir . - 2>/dev/null").status, 0);
+  ASSERT_EQ(Run("echo 'wait 10' | \"$build\"/ferrowin-drive --data-dir . - 2>/dev/null").status, 0);
   const std::string title = folder.Path() + "/title.db", preferences = folder.Path() + "/preferences.db";
   const std::string played[] = {Files::Read(title).value(), Files::Read(preferences).value()};
   ASSERT_FALSE(played[0].empty() || played[1].empty()) << "a first start makes both";
@@ -112,7 +114,7 @@ TEST_F(Programs, ADamagedOrMisplacedFileIsNamedAndKeptAndNeverTakenForANewPlayer
     ASSERT_TRUE(Files::Replace(title, titleBytes) && Files::Replace(preferences, preferencesBytes));
     const Outcome outcome =
         Run(prepare +
-                "timeout 30 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none $build/ferrowin "
+                "timeout 30 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none \"$build\"/ferrowin "
                 "--data-dir . 2>.log; status=$?; grep -v '^[0-9:.]* info ' .log; exit $status",
             false);
     EXPECT_EQ(outcome.status, 1) << name;
@@ -125,7 +127,7 @@ TEST_F(Programs, ADamagedOrMisplacedFileIsNamedAndKeptAndNeverTakenForANewPlayer
 }
 
 TEST_F(Programs, AFailedLineIsReportedWithTheState) {
-  const Outcome outcome = Run("printf 'begin\\ntap Nothing' | $build/ferrowin-drive -");
+  const Outcome outcome = Run("printf 'begin\\ntap Nothing' | \"$build\"/ferrowin-drive -");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("line 2: tap Nothing"), HasSubstr(R"("ammo":3)")));
 }
@@ -133,7 +135,7 @@ TEST_F(Programs, AFailedLineIsReportedWithTheState) {
 TEST_F(Programs, ARunRepeatsExactlyWhetherOrNotItIsDrawn) {
   const auto states = [this](const std::string& options) {
     return Run("printf 'begin\\nshoot 12\\nwait 1\\nstate\\nmonkey 4\\nstate\\nmonkey 4\\nstate' | "
-               "$build/ferrowin-drive " +
+               "\"$build\"/ferrowin-drive " +
                options + " - 2>/dev/null")
         .output;
   };
@@ -146,7 +148,7 @@ TEST_F(Programs, ARunRepeatsExactlyWhetherOrNotItIsDrawn) {
 TEST_F(Programs, ASignalEndsTheGameCleanlyEvenWithoutSound) {
   for (const char* signal : {"INT", "TERM"}) {
     const Outcome outcome =
-        Run(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none $build/ferrowin & ") +
+        Run(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none \"$build\"/ferrowin & ") +
             "until grep -qs 'Fetch inventory' ferrowin/log.txt || ! kill -0 $!; do sleep 0.1; done; kill -" +
             signal + " $!; wait $!");
     EXPECT_EQ(outcome.status, 0) << signal;
@@ -154,7 +156,7 @@ TEST_F(Programs, ASignalEndsTheGameCleanlyEvenWithoutSound) {
 }
 
 TEST_F(Programs, TheTerminalShowsInfoLinesOnlyWhenAskedAndTheLogFileKeepsEveryLinePlain) {
-  const std::string drive = "echo 'wait 30' | $build/ferrowin-drive --data-dir . ";
+  const std::string drive = "echo 'wait 30' | \"$build\"/ferrowin-drive --data-dir . ";
   const std::string quiet = Run(drive + "-").output;
   const std::string verbose = Run(drive + "--verbose -").output;
   const std::string file = Run(drive + "- 2>/dev/null && cat log.txt").output;

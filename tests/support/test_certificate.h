@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/device/data_folder.h"
+#include "support/shell.h"
 
 namespace Engine {
 
@@ -14,8 +15,8 @@ struct TestCertificate {
     const std::string command =
         "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "
         "/CN=localhost "
-        "-addext subjectAltName=DNS:localhost,DNS:api.localhost -keyout '" +
-        key + "' -out '" + certificate + "' 2>/dev/null";
+        "-addext subjectAltName=DNS:localhost,DNS:api.localhost -keyout " +
+        ShellQuoted(key) + " -out " + ShellQuoted(certificate) + " 2>/dev/null";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl made no certificate");
   }
 

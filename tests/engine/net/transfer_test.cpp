@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/base/files.h"
 #include "engine/net/http_request.h"
@@ -23,6 +24,8 @@ class Transfers : public SceneTest {
                  CurlIsMapped() ? "yes" : "no",
                  request->CurrentState() == HttpRequest::State::Error ? "failed" : "did not fail",
                  request->Error().c_str());
+    // The child ends at once, past the fixture's destructor, so it takes its own data folder with it.
+    std::filesystem::remove_all(dataFolder.Path());
     std::_Exit(0);
   }
 

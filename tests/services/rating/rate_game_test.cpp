@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/net/trust.h"
 #include "services/services_fixture.h"
+#include "support/shell.h"
 #include "support/test_certificate.h"
 
 namespace Ferrowin {
@@ -22,8 +23,9 @@ class SmtpServer {
  public:
   SmtpServer() {
     const std::string command =
-        fmt::format("exec /usr/bin/python3 -W ignore '{}' '{}' '{}' '{}'",
-                    SOURCE_FOLDER "/tests/services/rating/smtp_server.py", tls.certificate, tls.key, inbox);
+        fmt::format("exec /usr/bin/python3 -W ignore {} {} {} {}",
+                    ShellQuoted(SOURCE_FOLDER "/tests/services/rating/smtp_server.py"),
+                    ShellQuoted(tls.certificate), ShellQuoted(tls.key), ShellQuoted(inbox));
     output = popen(command.c_str(), "r");
     if (fscanf(output, "%d %d %d %d", &pid, &port, &plainPort, &silentPort) != 4)
       throw std::runtime_error("no mail server");
