@@ -17,6 +17,7 @@ file(CONFIGURE OUTPUT authored_files.txt CONTENT "${authored_files};${picture_fi
 add_custom_command(OUTPUT ${bundles}
   COMMAND pack ${PROJECT_SOURCE_DIR}/content
   DEPENDS pack ${authored_files} ${picture_files} ${sound_files} ${PROJECT_BINARY_DIR}/authored_files.txt
-  COMMENT "Packing the content")
+  COMMENT "Packing the content"
+  VERBATIM)
 add_custom_target(content ALL DEPENDS ${bundles})
 add_dependencies(ferrowin content)

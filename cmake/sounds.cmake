@@ -9,6 +9,7 @@ foreach(source ${sound_sources})
   add_custom_command(OUTPUT ${output}
     COMMAND ${render_sound} ${audio_folder}/${source} ${output}
     DEPENDS ${audio_folder}/${source} ${render_sound}
-    COMMENT "Rendering ${source}")
+    COMMENT "Rendering ${source}"
+    VERBATIM)
   list(APPEND sound_files ${output})
 endforeach()
