@@ -25,6 +25,9 @@ class UIImage : public Graphic {
   float fillAmount = 1; ///< How much of the picture shows.
   /// Above 0, the pointer passes through pixels that are more transparent than this.
   float alphaHitTestThreshold = 0;
+  /// What lies past its left and right edges, as tall as it, shown there in the bars in place of its mirror
+  /// image; mirrored in turn beyond. So a backdrop's scenery goes on without a seam.
+  std::shared_ptr<Sprite> leftOfIt, rightOfIt;
 
   void Draw(Overlay& overlay, Color tint) override;
   bool FillsBars() const override { return fillsBars; }
@@ -40,9 +43,6 @@ class UIImage : public Graphic {
   /// Goes on past each edge of the screen that it reaches to the window's, as a backdrop, a dim or a shade
   /// along an edge does: a plain colour as it is, a picture mirrored at its edges, copy after copy.
   bool fillsBars = false;
-  /// What lies past its left and right edges, as tall as it, shown there in the bars in place of its mirror
-  /// image; mirrored in turn beyond. So a backdrop's scenery goes on without a seam.
-  std::shared_ptr<Sprite> leftOfIt, rightOfIt;
   AUTHORED(UIImage, sprite, fit, borderScale, fill, fillAmount, alphaHitTestThreshold, plain, fillsBars,
            leftOfIt, rightOfIt)
 };
