@@ -1,6 +1,7 @@
 #include "engine/canvas/canvases.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "engine/base/insertion_sort.h"
@@ -101,12 +102,35 @@ void Paint(Overlay& overlay) {
 }
 
 void PaintBars(Overlay& overlay) {
-  const Mat4 toBars = Compose({overlay.Picture().min, 0}, {}, Vec3(1));
+  const Rect picture = overlay.Picture();
+  const Mat4 toBars = Compose({picture.min, 0}, {}, Vec3(1));
+  // Beside the picture, what is drawn past its side goes on into the bars as far as the window's edge. Above
+  // and below it only what fills the bars does.
+  const bool beside = picture.Width() < overlay.Size().x;
+  const std::array sides{Rect{{0, 0}, {picture.min.x, overlay.Size().y}},
+                         Rect{{picture.max.x, 0}, overlay.Size()}};
+  const Vec2 screen = picture.Size();
   for (const auto& [object, graphic, state] : BackToFront()) {
     // What a clip holds stays inside the screen.
     if (!graphic || state.tint.a <= 0 || state.clip) continue;
-    overlay.SetTransform(toBars * Compose({state.shift, 0}, {}, Vec3(state.zoom)) * object->WorldMatrix());
-    graphic->DrawBars(overlay, state.tint);
+    const Mat4 toScreen = Compose({state.shift, 0}, {}, Vec3(state.zoom)) * object->WorldMatrix();
+    overlay.SetTransform(toBars * toScreen);
+    if (graphic->FillsBars()) {
+      graphic->DrawBars(overlay, state.tint);
+      continue;
+    }
+    if (!beside) continue;
+    const Rect area = RectTransform::AreaOf(*object);
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2& corner :
+         {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)})
+      bounds = bounds.Including(Vec2(toScreen * Vec4(corner, 0, 1)));
+    for (size_t side = 0; side < sides.size(); ++side) {
+      if (side == 0 ? bounds.min.x >= 0 : bounds.max.x <= screen.x) continue;
+      overlay.SetClip(sides[side]);
+      graphic->Draw(overlay, state.tint);
+    }
+    overlay.SetClip(std::nullopt);
   }
   overlay.SetTransform(Mat4(1));
 }

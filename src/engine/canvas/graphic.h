@@ -14,7 +14,9 @@ class Graphic : public CanvasElement {
   bool raycastTarget = false;
 
   virtual void Draw(Overlay& overlay, Color tint) = 0;
-  /// Draws what shows of it in the bars around the picture, which for most is nothing.
+  /// Whether it goes on past the screen's edges to the window's, which `DrawBars` then draws. What does not
+  /// is drawn in the bars beside the picture only where it reaches past the screen's side.
+  virtual bool FillsBars() const { return false; }
   virtual void DrawBars(Overlay& /*overlay*/, Color /*tint*/) {}
   /// Whether the pointer hits at a point of the rectangle.
   virtual bool IsSolidAt(Vec2 /*local*/) const { return true; }

@@ -53,7 +53,7 @@ void Label::Draw(Overlay& overlay, Color tint) {
   const Color edge = outlineColor * tint;
   const auto drawEdges = [&](float drop) {
     for (const auto& glyph : glyphs) {
-      if (glyph.code == '\n') continue;
+      if (glyph.code == '\n' || glyph.code == TextLayout::kBreakPoint) continue;
       overlay.DrawGlyph(*font, glyph.code, glyph.pen - Vec2(0, drop * glyph.size),
                         {glyph.size, edge, edge, outline});
     }
@@ -62,7 +62,7 @@ void Label::Draw(Overlay& overlay, Color tint) {
   if (outline > 0) drawEdges(0);
 
   for (const auto& [code, pen, glyphSize, advance, style] : glyphs) {
-    if (code == '\n') continue;
+    if (code == '\n' || code == TextLayout::kBreakPoint) continue;
     const Color face = style.color.value_or(Color{color.r, color.g, color.b}) * tint;
     overlay.DrawGlyph(*font, code, pen, {glyphSize, face, face});
     if (style.underline)

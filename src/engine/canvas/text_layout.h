@@ -26,7 +26,11 @@ struct TextLayout {
     Rect Cell() const { return {pen - Vec2(0, size * 0.25f), pen + Vec2(advance, size * 0.9f)}; }
   };
 
-  /// Lines break after spaces and between ideographs, and inside a word only when it is longer than a line.
+  /// Where a text's words meet, such as those of a name in ideographs; it takes no room and is not drawn.
+  static constexpr char32_t kBreakPoint = 0x200B;
+
+  /// Lines break after spaces and between ideographs, and inside a word only when it is longer than a line. A
+  /// text that marks its break points is taken for words: its ideographs break only there and after spaces.
   static TextLayout Arrange(const RichText& text, Font& font, const Options& options);
 
   std::vector<Glyph> glyphs;

@@ -59,25 +59,61 @@ void UIImage::DrawBars(Overlay& overlay, Color tint) {
   const Rect window = overlay.ToLocal({{}, overlay.Size()});
   const Rect screen = overlay.ToLocal(overlay.Picture());
   const Vec2 pixel = window.Size() / overlay.Size();
+  const auto reaches = [&](int axis, bool far) {
+    return far ? area.max[axis] >= screen.max[axis] - pixel[axis]
+               : area.min[axis] <= screen.min[axis] + pixel[axis];
+  };
   Rect reach = area;
   for (int axis = 0; axis < 2; ++axis) {
-    if (area.min[axis] <= screen.min[axis] + pixel[axis]) reach.min[axis] = window.min[axis];
-    if (area.max[axis] >= screen.max[axis] - pixel[axis]) reach.max[axis] = window.max[axis];
+    if (reaches(axis, false)) reach.min[axis] = window.min[axis];
+    if (reaches(axis, true)) reach.max[axis] = window.max[axis];
   }
   if (!sprite) return overlay.Fill(reach, color * tint);
-  if (!(overrideSprite ? overrideSprite : sprite)->texture) return;
-  // Mirrored, each copy meets its neighbours edge to edge, pixel for pixel.
   const Sprite& shown = overrideSprite ? *overrideSprite : *sprite;
-  const Vec2 size = area.Size();
-  const glm::ivec2 first(glm::floor((reach.min - area.min) / size));
-  const glm::ivec2 last(glm::ceil((reach.max - area.min) / size) - 1.f);
-  for (int x = first.x; x <= last.x; ++x) {
-    for (int y = first.y; y <= last.y; ++y) {
-      const Vec2 corner = area.min + Vec2(x, y) * size;
-      Rect uv = shown.Uv();
-      if (x % 2 != 0) std::swap(uv.min.x, uv.max.x);
+  if (IsSliced()) {
+    // A strip, such as a bar along the screen's edge, goes on along its length into bars that lie that way,
+    // and its ends stay as far past the window's edges as they were past the screen's. Across it, it stays.
+    const int axis = area.Width() >= area.Height() ? 0 : 1;
+    if (window.Size()[axis] <= screen.Size()[axis] + pixel[axis]) return;
+    Rect strip = area;
+    if (reaches(axis, false)) strip.min[axis] = window.min[axis] - (screen.min[axis] - area.min[axis]);
+    if (reaches(axis, true)) strip.max[axis] = window.max[axis] + (area.max[axis] - screen.max[axis]);
+    return overlay.DrawSprite(shown, strip, color * tint, borderScale);
+  }
+  // Column by column outwards: the scenery authored for what lies past a side, where there is some, and
+  // mirrored copies beyond that, so that each copy meets its neighbours edge to edge, pixel for pixel.
+  struct Column {
+    float from, to;
+    const Sprite* shows;
+    bool mirrored;
+  };
+  std::vector<Column> columns{{area.min.x, area.max.x, &shown, false}};
+  for (const bool right : {false, true}) {
+    const Sprite* beyond = (right ? rightOfIt : leftOfIt).get();
+    const Sprite& next = beyond ? *beyond : shown;
+    const float width = beyond ? area.Height() * next.Size().x / next.Size().y : area.Width();
+    if (!(width > 0)) continue;
+    bool mirrored = !beyond;
+    if (right) {
+      for (float edge = area.max.x; edge < reach.max.x; edge += width, mirrored = !mirrored)
+        columns.push_back({edge, edge + width, &next, mirrored});
+    } else {
+      for (float edge = area.min.x; edge > reach.min.x; edge -= width, mirrored = !mirrored)
+        columns.push_back({edge - width, edge, &next, mirrored});
+    }
+  }
+  const float height = area.Height();
+  const int first = int(std::floor((reach.min.y - area.min.y) / height));
+  const int last = int(std::ceil((reach.max.y - area.min.y) / height)) - 1;
+  for (const Column& column : columns) {
+    if (!column.shows->texture) continue;
+    for (int y = first; y <= last; ++y) {
+      const float bottom = area.min.y + float(y) * height;
+      Rect uv = column.shows->Uv();
+      if (column.mirrored) std::swap(uv.min.x, uv.max.x);
       if (y % 2 != 0) std::swap(uv.min.y, uv.max.y);
-      overlay.DrawTexture(*shown.texture, {corner, corner + size}, uv, color * tint);
+      overlay.DrawTexture(*column.shows->texture, {{column.from, bottom}, {column.to, bottom + height}}, uv,
+                          color * tint);
     }
   }
 }

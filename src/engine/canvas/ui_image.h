@@ -25,8 +25,12 @@ class UIImage : public Graphic {
   float fillAmount = 1; ///< How much of the picture shows.
   /// Above 0, the pointer passes through pixels that are more transparent than this.
   float alphaHitTestThreshold = 0;
+  /// What lies past its left and right edges, as tall as it, shown there in the bars in place of its mirror
+  /// image; mirrored in turn beyond. So a backdrop's scenery goes on without a seam.
+  std::shared_ptr<Sprite> leftOfIt, rightOfIt;
 
   void Draw(Overlay& overlay, Color tint) override;
+  bool FillsBars() const override { return fillsBars; }
   void DrawBars(Overlay& overlay, Color tint) override;
   bool IsSolidAt(Vec2 local) const override;
 
@@ -39,7 +43,8 @@ class UIImage : public Graphic {
   /// Goes on past each edge of the screen that it reaches to the window's, as a backdrop, a dim or a shade
   /// along an edge does: a plain colour as it is, a picture mirrored at its edges, copy after copy.
   bool fillsBars = false;
-  AUTHORED(UIImage, sprite, fit, borderScale, fill, fillAmount, alphaHitTestThreshold, plain, fillsBars)
+  AUTHORED(UIImage, sprite, fit, borderScale, fill, fillAmount, alphaHitTestThreshold, plain, fillsBars,
+           leftOfIt, rightOfIt)
 };
 
 /// Shows a texture on a canvas, or what a camera with a target draws.

@@ -14,6 +14,20 @@
 namespace Engine {
 namespace {
 
+std::string ToUtf8(std::u32string_view text) {
+  std::string bytes;
+  for (const char32_t code : text) {
+    if (code < 0x80) {
+      bytes += char(code);
+    } else if (code < 0x800) {
+      bytes += {char(0xC0 | (code >> 6)), char(0x80 | (code & 0x3F))};
+    } else {
+      bytes += {char(0xE0 | (code >> 12)), char(0x80 | ((code >> 6) & 0x3F)), char(0x80 | (code & 0x3F))};
+    }
+  }
+  return bytes;
+}
+
 /// On a screen of the reference size, where units are pixels.
 class CanvasTest : public SceneTest {
  protected:
@@ -142,6 +156,45 @@ TEST_F(CanvasTest, ANoBreakSpaceKeepsASizeOnTheLineOfItsName) {
     ASSERT_GT(glyphs.size(), 4u);
     EXPECT_EQ(glyphs.back().pen.y, glyphs[glyphs.size() - 4].pen.y) << name;
     EXPECT_LT(glyphs.back().pen.y, glyphs.front().pen.y) << name << " wraps";
+  }
+}
+
+TEST_F(CanvasTest, LinesBreakOnlyWhereTheirTextAllows) {
+  struct Row {
+    const char* text;
+    float width;
+    const char* lines; ///< As laid out, one line after another with "|" between
+  };
+  // At 40 units to the em, an ideograph is 40 wide. U+200B marks where a name's words meet.
+  const std::array rows{
+      Row{"火箭筒\u200B升级券\u00A0x3", 260, "火箭筒|升级券 x3"},
+      Row{"连发火箭\u200B升级券\u00A0x2", 300, "连发火箭|升级券 x2"},
+      Row{"普通\u200B宝箱", 100, "普通|宝箱"},
+      Row{"普通\u200B宝箱", 200, "普通宝箱"},
+      Row{"连发火箭\u200B升级券", 130, "连发火|箭|升级券"}, // a word longer than the line breaks inside
+      Row{"正在连接服务器", 180, "正在连接|服务器"},        // running text breaks between ideographs
+      Row{"Burst Rocket Tokens\u00A0x2", 260, "Burst Rocket |Tokens x2"},
+      Row{"Burst Rocket Tokens x2", 360, "Burst Rocket Tokens |x2"},
+  };
+  std::string labels;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    labels += fmt::format(
+        R"({}{{name: Row{}, Rect: {{size: [{}, 400]}}, Label: {{size: 40, wrap: true, text: "{}"}}}})",
+        i ? "," : "", i, rows[i].width, rows[i].text);
+  }
+  Show(labels);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& glyphs = Find<Label>(fmt::format("Row{}", i)).Laid().glyphs;
+    std::u32string lines;
+    for (size_t g = 0; g < glyphs.size(); ++g) {
+      if (g > 0 && glyphs[g].pen.y != glyphs[g - 1].pen.y) lines += U'|';
+      if (glyphs[g].code == TextLayout::kBreakPoint) {
+        EXPECT_EQ(glyphs[g].advance, 0) << rows[i].text;
+        continue;
+      }
+      lines += glyphs[g].code == 0xA0 ? U' ' : glyphs[g].code;
+    }
+    EXPECT_EQ(ToUtf8(lines), rows[i].lines) << "at " << rows[i].width;
   }
 }
 

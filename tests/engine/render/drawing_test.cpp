@@ -123,6 +123,42 @@ TEST_F(Drawing, AnImageThatFillsTheBarsGoesOnMirroredPastEachEdgeOfTheScreenThat
   EXPECT_EQ(window.At(picture.x - 10, top), kGreen);
 }
 
+TEST_F(Drawing, BesideThePictureWhatIsDrawnPastTheScreensSideGoesOnToTheWindowsEdge) {
+  Load(R"({Canvas: {}, children: [
+      {name: Backdrop, Image: {fit: Stretch, fillsBars: true}},
+      {name: Glow, Rect: {size: [4000, 4000]}, Image: {color: '#ff0', plain: true}}]})");
+  const auto halves = std::make_shared<Texture>(Vec2i(2, 1));
+  halves->SetPixels(std::vector{Color::Red(), Color::Green()});
+  halves->filterMode = FilterMode::Point;
+  const auto scenery = std::make_shared<Texture>(Vec2i(1, 1));
+  scenery->SetPixels(std::vector{Color::Blue()});
+  auto& backdrop = Find<UIImage>("Backdrop");
+  backdrop.sprite = Sprite::Create(halves);
+  backdrop.rightOfIt = Sprite::Create(scenery);
+  SceneObject& glow = Find("Glow");
+  const Vec2i picture = Graphics::ScreenSize();
+  constexpr Pixel kYellow{255, 255, 0, 255};
+
+  Graphics::SetWindowSize({picture.y * 2, picture.y});
+  Step();
+  Image window = Graphics::WindowShot();
+  const int left = (window.size.x - picture.x) / 2, right = left + picture.x, middle = picture.y / 2;
+  EXPECT_EQ(window.At(0, middle), kYellow) << "the glow, to the window's edge";
+  EXPECT_EQ(window.At(window.size.x - 1, middle), kYellow);
+  glow.SetActive(false);
+  Step();
+  window = Graphics::WindowShot();
+  EXPECT_EQ(window.At(right, middle), kBlue) << "the scenery authored past its right edge";
+  EXPECT_EQ(window.At(left - 1, middle), kRed) << "and the picture mirrored past its left";
+
+  glow.SetActive(true);
+  Graphics::SetWindowSize({picture.x, picture.x * 3});
+  Step();
+  window = Graphics::WindowShot();
+  const int top = (window.size.y - picture.y) / 2 + picture.y;
+  EXPECT_EQ(window.At(10, top), kRed) << "above the picture only what fills the bars";
+}
+
 TEST_F(Drawing, ACameraMakesItsTargetOnlyOnceSwitchedOnAndKeepsIt) {
   AddCamera();
   Camera& offscreen = AddCamera("enabled: false, targetSize: [32, 16]");

@@ -57,5 +57,48 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Bars, testing::Values(Vec2i(1680, 720), Vec2i(4
                            return fmt::format("{}x{}", shape.param.x, shape.param.y);
                          });
 
+/// At 2560 x 1080, wider than 21:9, where the picture has 875 px of bars on each side.
+class WideBars : public GameTest {
+ protected:
+  WideBars() {
+    screenSize = {2560, 1080};
+    draw = true;
+  }
+
+  /// Brightness along a row counted from the window's top, at the window's left edge, just left of the
+  /// picture and at its left edge.
+  struct Row {
+    int window, outside, inside;
+  };
+  Row RowNow(int fromTop) {
+    const Image shown = driver->Picture(true);
+    const int corner = (shown.size.x - Graphics::ScreenSize().x) / 2, y = shown.size.y - 1 - fromTop;
+    return {Brightness(shown.At(0, y)), Brightness(shown.At(corner - 1, y)), Brightness(shown.At(corner, y))};
+  }
+};
+
+TEST_F(WideBars, TheMenusWorldItsStripsAndABoxsGlowGoOnPastThePicturesSideWithoutASeam) {
+  Do(R"(solve
+claim
+tap NextLevel
+until mission 1
+solve
+claim
+tap Menu
+until popup DailyRewardPopup
+until buttons Collect
+tap Collect
+wait 2)");
+  const Row sky = RowNow(300), strip = RowNow(20), plate = RowNow(1060);
+  EXPECT_LE(sky.window, sky.inside + 12)
+      << "the sky fades outwards from the sun, with no crease to brighten it again";
+  EXPECT_EQ(strip.window, strip.inside) << "the top bar's strip, to the window's edge";
+  EXPECT_EQ(plate.window, plate.inside) << "and the tab bar's plate";
+
+  Do("tap BoxesTab; wait 0.5; drag CommonPool Slot1; wait 1; tap Slot1/Open; wait 1.6");
+  const Row glow = RowNow(700);
+  EXPECT_LT(std::abs(glow.outside - glow.inside), 8) << "the glow goes on across the picture's edge";
+}
+
 } // namespace
 } // namespace Ferrowin
