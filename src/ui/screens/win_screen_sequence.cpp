@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "backend/client/backend_extensions.h"
-#include "core/device/localization_manager.h"
 #include "core/device/sound_manager.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/input/input.h"
@@ -175,11 +174,10 @@ Routine WinScreenSequence::StatsSequence(LevelCompleteResponse response) {
       }));
   sequence.AppendInterval(0.25f);
   CountMap& coins = response.RewardMoneyDetail;
-  ChangeStat(sequence, coins["Kills"],
-             Translate("ENEMY KILL x ") + std::to_string(FWGame::current()->EnemyCount()), true);
-  ChangeStat(sequence, coins["Props"], Translate("COLLATERAL x ") + std::to_string(FWGame::current()->props),
-             false);
-  ChangeStat(sequence, coins["Rating"], Translate("OBJECTIVE "), false);
+  ChangeStat(sequence, coins["Kills"], "ENEMY KILL x " + std::to_string(FWGame::current()->EnemyCount()),
+             true);
+  ChangeStat(sequence, coins["Props"], "COLLATERAL x " + std::to_string(FWGame::current()->props), false);
+  ChangeStat(sequence, coins["Rating"], "OBJECTIVE ", false);
 
   const auto hideStat = [this] { statContainer->SetActive(false); };
   sequence.Append(Tweens::MoveAxis(*totalMoneyContainer, kY, graphicContainer->Object().Position().y, 0.5f)
@@ -212,7 +210,7 @@ void WinScreenSequence::ChangeStat(const Engine::Sequence& sequence, int sum, co
 }
 
 void WinScreenSequence::ShowTotal(const char* caption, int64_t total) {
-  totalMoneyText->text = Translate(caption);
+  totalMoneyText->text = caption;
   totalMoneyValue->text = Equals(total);
 }
 

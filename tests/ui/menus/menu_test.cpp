@@ -1,5 +1,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <regex>
 
@@ -276,13 +277,41 @@ TEST_F(Menu, TheSkinPagesAnnounceWhatIsWornBeforeTheShopIsFirstShown) {
   EXPECT_EQ(announced, 3) << "the head, the body and the legs";
 }
 
-TEST_F(Menu, TheLevelSelectLightsHomeWhichTakesThePlayerBack) {
-  Do("menu; wait 1; tap Missions; until buttons Hint; wait 0.5; tap Hint; wait 0.5");
-  EXPECT_TRUE(Shows("HomeTab/Face/Lit"));
-  for (const char* tab : {"ShopTab", "UpgradesTab", "BoxesTab"})
-    EXPECT_FALSE(Shows(fmt::format("{}/Face/Lit", tab))) << tab;
+TEST_F(Menu, NoTabIsLitUntilOneIsPressedAndTheLevelSelectLightsNone) {
+  const auto lit = [this] {
+    std::vector<std::string> tabs;
+    for (const char* tab : {"HomeTab", "ShopTab", "UpgradesTab", "BoxesTab"})
+      if (Shows(fmt::format("{}/Face/Lit", tab))) tabs.emplace_back(tab);
+    return tabs;
+  };
+  Do("menu; wait 1");
+  EXPECT_THAT(lit(), testing::IsEmpty());
+  Do("tap ShopTab; wait 0.5");
+  EXPECT_THAT(lit(), testing::ElementsAre("ShopTab"));
+  Do("tap HomeTab; wait 0.5; tap Missions; until buttons Hint; wait 0.5; tap Hint; wait 0.5");
+  EXPECT_THAT(lit(), testing::IsEmpty());
   Do("tap HomeTab; wait 0.5; expect buttons Missions");
-  EXPECT_TRUE(Shows("HomeTab/Face/Lit"));
+  EXPECT_THAT(lit(), testing::ElementsAre("HomeTab"));
+}
+
+// Each selection of a tab is a design event.
+TEST_F(Menu, OneTapSelectsATabOnce) {
+  Do("menu; wait 1");
+  Entity listener;
+  std::vector<std::string> selected;
+  Bus().Connect<OnMainMenuButtonSelected>(&listener, [&](const OnMainMenuButtonSelected& selection) {
+    if (selection.SelectedButton) selected.push_back(selection.SelectedButton->Object().name);
+  });
+  const std::pair<const char*, const char*> taps[] = {{"BoxesTab", "BoxesTab"},
+                                                      {"ShopTab", "ShopTab"},
+                                                      {"UpgradesTab", "UpgradesTab"},
+                                                      {"HomeTab", "HomeTab"},
+                                                      {"BoxShortcut", "BoxesTab"}};
+  for (const auto& [tap, tab] : taps) {
+    selected.clear();
+    Do(fmt::format("tap {}; wait 0.5", tap));
+    EXPECT_THAT(selected, testing::ElementsAre(tab)) << tap;
+  }
 }
 
 TEST_F(Menu, TheSettingsGearIsTheSameInTheMenuAndInAMission) {
