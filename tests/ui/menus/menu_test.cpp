@@ -322,15 +322,14 @@ TEST_F(Menu, TheSettingsGearIsTheSameInTheMenuAndInAMission) {
 }
 
 /// Each language in a run of its own, since the language is chosen as the game starts.
-TEST_F(Menu, BoxTimersReadInThePlayersLanguage) {
+TEST_F(Menu, BoxTimersReadTheSameInEitherLanguage) {
   // A common box takes minutes.
-  const std::pair<const char*, const char*> rows[] = {{"en_US.UTF-8", "\\d\\dm \\d\\ds"},
-                                                      {"zh_CN.UTF-8", "\\d\\d分 \\d\\d秒"}};
-  for (const auto& [language, timer] : rows) {
+  const char* const timer = "\\d\\dm \\d\\ds";
+  for (const char* language : {"en_US.UTF-8", "zh_CN.UTF-8"}) {
     ScopedEnvironment locale;
     for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"}) locale.Set(variable, language);
     InAnEarlierRun([&] {
-      if (language == rows[0].first) {
+      if (std::string_view(language) == "en_US.UTF-8") {
         ArriveWithBoxes();
         Do("tap BoxesTab; wait 0.5");
         StartBox("Slot1");

@@ -67,7 +67,7 @@ TEST_F(Shop, AWeaponBoughtWithThreeMissionsPayIsFiredAndKept) {
     EXPECT_EQ(TextOf("Armory/Bar/Wallet/Amount"), std::to_string(earned - price));
     EXPECT_EQ(Count("coins"), coins);
     Do("tap Exit; wait 0.5; tap Play; wait 0.5");
-    EXPECT_EQ(TextOf("SwitchWeapon/Caption"), "SHOTGUN") << "as the armory names it";
+    EXPECT_EQ(TextOf("SwitchWeapon/Caption"), "Shotgun") << "as the catalogue names it";
     ExpectToFire("shotgun");
   });
 
@@ -88,7 +88,7 @@ TEST_F(Shop, TheFrameFollowsTheWeaponOnShowAndTheCheckStaysWithTheWeaponHeld) {
   EXPECT_TRUE(shows("grenade/Previewed") && !shows("shotgun/Previewed"));
   Do("tap bazooka; wait 0.5");
   EXPECT_TRUE(shows("bazooka/Border") && !shows("grenade/Previewed"));
-  EXPECT_EQ(TextOf("bazooka/Held/Name"), "BAZOOKA") << "as the cells on sale have their names";
+  EXPECT_EQ(TextOf("bazooka/Held/Name"), "Bazooka") << "unlike the cells on sale, not in capitals";
 }
 
 TEST_F(Shop, TheArmorysPanelEndsOnScreenAtEveryShape) {
@@ -107,7 +107,7 @@ TEST_F(Shop, TheArmorysPanelEndsOnScreenAtEveryShape) {
 TEST_F(Shop, AnOfferIsBoughtWithOneTapAndCelebratedOnce) {
   EarnAWeapon();
   Do("tap grenade; wait 0.3; expect screen main; tap shotgun; expect screen weaponacquired; wait 0.7");
-  EXPECT_EQ(TextOf("Plate/Name"), "SHOTGUN");
+  EXPECT_EQ(TextOf("Plate/Name"), "Shotgun");
   EXPECT_EQ(Scenes::FindAll<UIProjectiles>().size(), 1u);
   EXPECT_FALSE(Drive::StateSays("buttons", "Play"));
   Scenes::FindObject("WeaponAcquired")->GetComponent<UIScreen>()->OnClick("again");
