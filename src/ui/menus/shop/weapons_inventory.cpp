@@ -1,7 +1,6 @@
 #include "ui/menus/shop/weapons_inventory.h"
 
 #include "backend/economy/inventory.h"
-#include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
 #include "core/util/string_utils.h"
 #include "engine/canvas/button.h"
@@ -118,7 +117,6 @@ void WeaponsInventory::BuySelectedWeapon(const std::string& id) {
 }
 
 void WeaponsInventory::SelectWeapon(const std::string& id) {
-  PlayUiSound(UiSoundType::WeaponSelected);
   WeaponTrade::Equip(id);
   Show();
 }
