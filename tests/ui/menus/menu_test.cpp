@@ -101,6 +101,7 @@ TEST_F(Menu, WhatIsWonBoughtAndUpgradedIsKeptOverARestart) {
 }
 
 TEST_F(Menu, ARefusedRequestShowsWhatTheTitleHoldsAndLeavesItsScreenUsable) {
+  ExpectError("Insufficient funds"); // a refused purchase logs the title's message
   ArriveWithTokens();
   // Each is spent elsewhere, which the client learns only from the refusal.
   Do("tap UpgradesTab; wait 0.5");
@@ -338,6 +339,38 @@ TEST_F(Menu, BoxTimersReadTheSameInEitherLanguage) {
       }
       for (const char* label : {"BoxTimer", "Slot1/Filled/Countdown/Timer"})
         EXPECT_TRUE(std::regex_match(TextOf(label), std::regex(timer))) << language << " " << TextOf(label);
+    });
+  }
+}
+
+/// Each language in a run of its own, since the language is chosen as the game starts. The texts that the
+/// code writes are fixed English; the scene's own labels are in the player's language.
+TEST_F(Menu, ItsTextsAreFixedEnglishOrInThePlayersLanguage) {
+  struct Text {
+    const char* path;
+    std::string english, chinese; // what it starts with
+  };
+  const auto expect = [](const Text& text, bool chinese) {
+    EXPECT_THAT(TextOf(text.path), testing::StartsWith(chinese ? text.chinese : text.english)) << text.path;
+  };
+  for (const bool chinese : {false, true}) {
+    ScopedEnvironment locale;
+    for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"})
+      locale.Set(variable, chinese ? "zh_CN.UTF-8" : "en_US.UTF-8");
+    InAnEarlierRun([&] {
+      if (chinese) {
+        Do("until scene MainMenu; until buttons Missions; tap BoxesTab; wait 0.5");
+      } else {
+        ArriveWithTokens(); // which finds "OPEN" and "READY TO OPEN" on the way
+      }
+      expect({"CommonPool/Name", "Common", "普通"}, chinese);
+      Do("tap UpgradesTab; wait 0.5");
+      for (const Text& text : {Text{"HeroLevel", "Lvl ", "Lvl "}, Text{"Level", "LVL ", "LVL "}})
+        expect(text, chinese);
+      Do("tap ShopTab; wait 0.5");
+      expect({"Header", "HATS", "HATS"}, chinese);
+      Do("tap HomeTab; wait 0.5; tap Missions; until buttons Hint; wait 0.5");
+      expect({"Title", "CAMPAIGN 01", "CAMPAIGN 01"}, chinese);
     });
   }
 }
