@@ -15,6 +15,7 @@
 #include "backend/save/backend_auto_save.h"
 #include "backend/save/save_system_backend.h"
 #include "core/device/application_state_reader.h"
+#include "core/device/localization_manager.h"
 #include "core/device/native_plugin.h"
 #include "core/device/session_tracker.h"
 #include "core/device/sound_manager.h"
@@ -319,7 +320,7 @@ void GameInitializer::OnMainMenuSceneLoaded() {
 }
 
 void GameInitializer::ReportNoConnection() const {
-  ReportProgress(0.1f, "Your account could not be loaded. Please try again later.");
+  ReportProgress(0.1f, Translate("Your account could not be loaded. Please try again later.").c_str());
 }
 
 void GameInitializer::ReportProgress(float value, const char* caption) const {

@@ -272,16 +272,18 @@ TEST_F(StartUp, TryAgainShowsThatItIsTryingAndThenSaysAgainThatItFailed) {
   title->fault = HostedTitle::Fault::Failed;
   ExpectError("");
   const auto bar = [] { return SceneTest::Find<Slider>("Progress").GetValue(); };
+  const auto caption = [] { return SceneTest::Find<Label>("Status").text; };
   Do("until buttons TryAgain");
-  const float failedAt = bar();
+  EXPECT_FLOAT_EQ(bar(), 0.1f);
   Do("tap TryAgain; wait 0.3");
   EXPECT_FALSE(SaysNotLoaded()) << "a refusal that comes at once is not told before the attempt is seen";
   EXPECT_FALSE(Shows("TryAgain"));
-  const float trying = bar();
-  EXPECT_GT(trying, failedAt);
-  Do("wait 0.5");
-  EXPECT_GT(bar(), trying) << "the bar creeps on while it tries";
-  Do("until buttons TryAgain 3");
+  EXPECT_EQ(caption(), "Connecting to server");
+  // The bar shows the step that the attempt reported, neither more while it tries nor less once it fails.
+  for (const char* wait : {"wait 0.5", "until buttons TryAgain 3"}) {
+    Do(wait);
+    EXPECT_FLOAT_EQ(bar(), 0.1f) << wait;
+  }
   EXPECT_TRUE(SaysNotLoaded());
 }
 

@@ -7,7 +7,6 @@
 #include <strings.h>
 
 #include "backend/client/play_fab_backend.h"
-#include "core/device/localization_manager.h"
 #include "core/services/service_locator.h"
 
 namespace Ferrowin::BackendExtensions {
@@ -149,16 +148,13 @@ std::vector<LootBox> ToLootBoxList(const std::vector<ItemInstance>& instances) {
 
 TimeSpan TimeLeft(DateTime, DateTime end) { return end - DateTime::UtcNow(); }
 
-// The units are the player's language's; the English ones are the defaults.
 std::string ToDisplayText(TimeSpan span) {
-  const std::string hours = Localize("duration_hours", "h"), minutes = Localize("duration_minutes", "m"),
-                    secondsUnit = Localize("duration_seconds", "s");
   const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();
-  if (seconds % 60 < 0) return fmt::format("-{:02}{}", -seconds % 60, secondsUnit);
+  if (seconds % 60 < 0) return fmt::format("-{:02}s", -seconds % 60);
   std::string text;
-  if (seconds >= 3600) text += fmt::format("{:02}{} ", seconds / 3600 % 24, hours);
-  if (seconds >= 60) text += fmt::format("{:02}{} ", seconds / 60 % 60, minutes);
-  return text + fmt::format("{:02}{}", seconds % 60, secondsUnit);
+  if (seconds >= 3600) text += fmt::format("{:02}h ", seconds / 3600 % 24);
+  if (seconds >= 60) text += fmt::format("{:02}m ", seconds / 60 % 60);
+  return text + fmt::format("{:02}s", seconds % 60);
 }
 
 } // namespace Ferrowin::BackendExtensions

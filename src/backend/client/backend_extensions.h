@@ -41,7 +41,7 @@ std::vector<LootBox> ToLootBoxList(const std::vector<ItemInstance>& instances);
 
 /// From the calendar's present; `now` is not looked at.
 TimeSpan TimeLeft(DateTime now, DateTime end);
-/// "02h 05m 09s", "05m 09s" or "09s", with the units of the player's language. Whole days are not shown.
+/// "02h 05m 09s", "05m 09s" or "09s". Whole days are not shown.
 std::string ToDisplayText(TimeSpan span);
 
 } // namespace Ferrowin::BackendExtensions

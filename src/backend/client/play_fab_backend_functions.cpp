@@ -24,22 +24,16 @@ constexpr int kTitleFailure = 500;
 template <class T>
 void PlayFabBackend::RunFunction(const char* name, const char* logName, const Value& parameter,
                                  std::function<void(const CustomResponse<T>&)> mirror) {
-  // Not through `HandleResponse`, whose "succeed" would come before a result that is missing or refused.
-  const auto read = [=, this](std::optional<ExecuteCloudScriptResult> call,
-                              std::optional<PlayFabError> error) {
+  const auto read = [=, this](const PlayFabResponse<ExecuteCloudScriptResult>& call) {
     CustomResponse<T> reply;
-    if (error) {
-      LogError(error->GenerateErrorReport());
+    if (call.Error) {
       // The title's own failure says why; the others are a connection's, or a reply that did not read.
-      if (error->HttpCode == kTitleFailure) reply.Message = error->ErrorMessage;
-    } else if (call->FunctionResult.IsNull()) {
-      LogError(fmt::format("{} gave no result", name));
-    } else if (const auto parsed = ParseCloudFunctionResult<T>(call->FunctionResult)) {
+      if (call.Error->HttpCode == kTitleFailure) reply.Message = call.Error->ErrorMessage;
+    } else if (const auto parsed = ParseCloudFunctionResult<T>(call.Data->FunctionResult)) {
       reply = *parsed;
       if constexpr (std::same_as<T, Value>) {
         if (!reply.Data) reply.Data.emplace(); // nothing is read from it
       }
-      if (!reply.Success) Log(fmt::format("{} was refused: {}", name, reply.Message));
       if (reply.Success && !reply.Data) LogError(fmt::format("{} gave no data", name));
     }
     reply.Success = reply.Success && reply.Data;
@@ -49,7 +43,11 @@ void PlayFabBackend::RunFunction(const char* name, const char* logName, const Va
     // title holds.
     RereadAfterFailure([=] { mirror(reply); });
   };
-  _api->Call<ExecuteCloudScriptResult>("ExecuteCloudScript", CloudScriptRequest(name, parameter), read);
+  _api->Call<ExecuteCloudScriptResult>(
+      "ExecuteCloudScript", CloudScriptRequest(name, parameter),
+      [=, this](std::optional<ExecuteCloudScriptResult> result, std::optional<PlayFabError> error) {
+        HandleResponse<ExecuteCloudScriptResult>(std::move(result), std::move(error), {this, read});
+      });
 }
 
 void PlayFabBackend::RereadAfterFailure(std::function<void()> then) {
@@ -74,7 +72,7 @@ void PlayFabBackend::PurchaseItemWithVirtualCurrency(const std::string& itemId,
       GetUserInventory(
           {this, [=, this](const auto&) { HandleResponse<bool>(true, std::nullopt, callback); }});
     } else {
-      callback({false, false, PlayFabError{.ErrorMessage = reply.Message}}); // its cause is logged already
+      HandleResponse<bool>(false, PlayFabError{.ErrorMessage = reply.Message}, callback);
     }
     _eventManager.Send(OnPurchase{reply.Success, itemId});
   });

@@ -47,12 +47,7 @@ std::vector<LootBoxHandler::LootItem> LootBoxHandler::GetLootItems(
   for (const auto& [code, amount] : gainedItems.VirtualCurrency) {
     LootItem& tile = tiles.emplace_back(LootItem{.info = std::to_string(amount)});
     const bool coins = code == PlayFabBackend::CURRENCY_SOFT;
-    if (!coins && code != PlayFabBackend::CURRENCY_HARD) {
-      // A currency that the game has no picture for is at least named, rather than shown as a blank tile.
-      Log::Warn("[LootBoxHandler] No picture for the currency {}", code);
-      tile.name = code;
-      continue;
-    }
+    if (!coins && code != PlayFabBackend::CURRENCY_HARD) continue; // shown by its amount alone
     tile.name = coins ? "Gold" : "Gems";
     tile.sprite = Sprite::Load(coins ? "StoreItems/coin" : "StoreItems/gem");
     Log::Info("{} {}", tile.name, amount);

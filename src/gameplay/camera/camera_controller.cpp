@@ -6,7 +6,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
 #include "gameplay/camera/clear_of_stage.h"
-#include "gameplay/camera/turn_towards.h"
 #include "gameplay/levels/fw_game.h"
 
 namespace Ferrowin {
@@ -85,9 +84,9 @@ void CameraController::OnFrame() {
     clearedSide = _offsetX;
     // A mission's first stage waits behind its main screen: it shows there as it will be played.
     if (firstStage == clearedStage && !clearedStage->Running)
-      _dolly->SetLocalPosition(DollyAt(TargetDepth() * clearance.farther, clearance.lift));
+      _dolly->SetLocalPosition(DollyAt(Depth(clearance.farther), clearance.lift));
   }
-  const float target = TargetDepth() * clearance.farther;
+  const float target = Depth(clearance.farther);
   const Vec3 at = _dolly->LocalPosition();
   const float rate = Time::Delta() * kTrackingRate;
   const float side = Lerp(_offsetX, _offsetX * 2.5f, InverseLerp(-20, kFarthest, at.z));
@@ -107,24 +106,22 @@ CameraController::Clearance CameraController::FindClearance() const {
   if (controls.empty()) return {};
   const StageFootprint footprint(*FWGame::current(), *mainCam);
   const Rect band = StageBand(controls);
-  const float depth = TargetDepth();
   for (int back = 0; back <= kPullBackSteps; ++back) {
     const float farther = 1 + kPullBackStep * float(back);
     for (int step = 0; step <= 2 * kLiftSteps; ++step) {
       const int steps = (step + 1) / 2; // 0, 1, 1, 2, 2, ...: up, then as far down
       const float lift = kLiftStep * float(steps) * (step % 2 ? 1.f : -1.f);
-      if (Fits(footprint, controls, band, DollyAt(depth * farther, lift))) return {farther, lift};
+      if (Fits(footprint, controls, band, DollyAt(Depth(farther), lift))) return {farther, lift};
     }
   }
-  return {};
+  // Nothing fits within the camera's range: it sees as much as it can.
+  return {.farther = 1 + kPullBackStep * float(kPullBackSteps)};
 }
 
 bool CameraController::Fits(const StageFootprint& footprint, const std::vector<ClearOfStage*>& controls,
                             const Rect& band, Vec3 dolly) const {
   StageFootprint::Eye eye = StageFootprint::Eye::Of(*mainCam);
   eye.position = Object().ToWorld(dolly) + (mainCam->Object().Position() - _dolly->Position());
-  if (const TurnTowards* turn = mainCam->GetComponent<TurnTowards>())
-    eye.rotation = turn->Facing(eye.position);
   const float margin = kControlMargin * eye.pixels.y;
   return footprint.Within(eye, band) && std::ranges::none_of(controls, [&](const ClearOfStage* control) {
            const Rect area = control->Area();
@@ -141,6 +138,11 @@ float CameraController::TargetDepth() const {
   const float slope = std::tan(Radians(mainCam->fieldOfView / 2));
   const float narrowing = std::max(1.f, kLayoutAspect * slope / HalfWidthAtOne(*mainCam));
   return std::clamp(-2 - halfHeight / slope, kFarthest, kNearest) * narrowing;
+}
+
+// Pulled back for a narrow screen or for the controls, the camera still stands no farther than its farthest.
+float CameraController::Depth(float farther) const {
+  return std::clamp(TargetDepth() * farther, kFarthest, kNearest);
 }
 
 void CameraController::ZoomIn() {

@@ -42,6 +42,8 @@ class CameraController : public Component {
   void OnFrame() override;
 
   float TargetDepth() const;
+  /// Where the dolly heads for: the target depth, that many times farther, within the camera's range.
+  float Depth(float farther) const;
   Vec3 DollyAt(float depth, float lift) const;
   Clearance FindClearance() const;
   bool Fits(const StageFootprint& footprint, const std::vector<ClearOfStage*>& controls, const Rect& band,

@@ -4,7 +4,6 @@
 
 #include "backend/data/tutorial_config.h"
 #include "backend/data/weapons_config.h"
-#include "core/device/localization_manager.h"
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
 #include "engine/scene/registry.h"
@@ -39,8 +38,8 @@ void HUDController::OnLevelLoaded(const Ferrowin::OnLevelLoaded& data) {
 
 void HUDController::UpdateLevelInformation() {
   const PlaceOfPlay place = PlaceOfPlay::Current();
-  episode->text = Translate("CAMPAIGN: ") + std::to_string(place.episode + 1);
-  level->text = Translate("MISSION: ") + std::to_string(place.mission + 1);
+  episode->text = "CAMPAIGN: " + std::to_string(place.episode + 1);
+  level->text = "MISSION: " + std::to_string(place.mission + 1);
 }
 
 void HUDController::InitStageProgress() {

@@ -97,7 +97,8 @@ void InGameWeaponInventory::MakeButtons() {
 }
 
 void InGameWeaponInventory::UpdateGridAttributes() {
-  const int columns = std::clamp(_weaponsConfig->OwnedWeaponCount(), 1, kMostColumns);
+  const int owned = _weaponsConfig->OwnedWeaponCount();
+  const int columns = owned == 1 || owned == 2 ? owned : kMostColumns; // none, too
   gridLayoutGroup->columns = columns;
   RectTransform& rect = *Ref(GetComponent<RectTransform>());
   rect.SetAnchoredPosition(

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/device/localization_manager.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/scene/registry.h"
 
@@ -30,7 +29,7 @@ void UIStageProgression::Init(int amount, int currentStageIndex) {
 }
 
 void UIStageProgression::UpdateStageIndicatorText(int currentStageIndex, int amount) {
-  stageIndicatorText->text = fmt::format("{} {}/{}", Translate("Stage"), currentStageIndex + 1, amount);
+  stageIndicatorText->text = fmt::format("Stage {}/{}", currentStageIndex + 1, amount);
 }
 
 void UIStageProgression::CompleteStage(int currentStageIndex, bool completedStage, bool forceComplete) {

@@ -1,6 +1,5 @@
 #include "ui/screens/loot_box_opening_sequence.h"
 
-#include "core/device/sound_manager.h"
 #include "core/util/utility_extensions.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/input/input.h"
@@ -76,7 +75,6 @@ void LootBoxOpeningSequence::AppendTiles(const Rect& screen,
       tile->SetLocalScale(Vec3(0));
       tile->SetActive(true);
       Tweens::Scale(*tile, 1, 0.25f).SetEase(Ease::InOutSine);
-      PlayUiSound(UiSoundType::ScreenSwish);
     }));
     s.AppendInterval(0.2f);
   }

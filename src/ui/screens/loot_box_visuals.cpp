@@ -33,9 +33,10 @@ void LootBoxAppearance::ActivateAppearance(ItemRarity rarity) {
 
 void LootBoxItem::SetItem(const std::string& name, std::string info, std::shared_ptr<Sprite> image) {
   // The title names a bundle of tokens with its size: "Hero Tokens x2". A no-break space keeps the size on
-  // the line of the name's last word.
+  // the line of the name's last word. An item's name is the catalogue's, read in the player's language; a
+  // currency's, which comes with its amount, stays as it is.
   const size_t suffix = std::min(name.rfind(" x"), name.size());
-  nameText->text = Translate(name.substr(0, suffix));
+  nameText->text = info.empty() ? Translate(name.substr(0, suffix)) : name.substr(0, suffix);
   if (suffix < name.size()) nameText->text += "\u00A0" + name.substr(suffix + 1);
   amountText->text = std::move(info);
   itemImage->sprite = std::move(image);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/canvas/canvas_element.h"
 #include "engine/canvas/canvas_tweens.h"
 
 namespace Ferrowin {
@@ -10,28 +9,17 @@ namespace Ferrowin {
 namespace {
 
 constexpr float kSlitHeight = 18;
-constexpr float kStampFade = 4; // the power of how much larger than its size a stamped banner is
 
 } // namespace
 
 Tween ResultTweens::Stamp(SceneObject& banner) {
   const Vec3 scale = banner.LocalScale();
   banner.SetLocalScale(4.f * scale);
-  // Larger than the screen, the banner would be seen cut at both sides: it is all but clear until it nears
-  // its size, and solid as it lands.
-  CanvasGroup& look = banner.GetOrAddComponent<CanvasGroup>();
-  const auto fade = [&banner, &look, scale] {
-    look.SetAlpha(std::pow(std::min(scale.x / banner.LocalScale().x, 1.f), kStampFade));
-  };
-  const auto show = [&banner, fade] {
-    banner.SetActive(true);
-    fade();
-  };
+  const auto show = [&banner] { banner.SetActive(true); };
   // A skip runs no start callback.
   return Tweens::Scale(banner, scale, 0.5f)
       .SetEase([](float t) { return 1 - std::sqrt(1 - Clamp01(t * t)); })
       .OnStart(show)
-      .OnUpdate(fade)
       .OnComplete(show);
 }
 

@@ -1,8 +1,5 @@
 #include "ui/screens/splash_loading_screen.h"
 
-#include <cmath>
-
-#include "core/device/localization_manager.h"
 #include "core/events/event_manager.h"
 #include "core/events/framework_events.h"
 #include "core/events/game_events.h"
@@ -15,9 +12,6 @@ namespace {
 
 // Long enough to be seen as an attempt, short enough not to keep a player waiting on a refusal.
 constexpr double kShortestAttemptSeconds = 1;
-// The bar creeps this much at most beyond the last step reported, nearing it over about this many seconds.
-constexpr float kCreep = 0.15f;
-constexpr double kCreepSeconds = 1;
 constexpr float kFailurePunch = 0.12f;
 constexpr float kFailurePunchSeconds = 0.4f;
 
@@ -30,7 +24,7 @@ void SplashLoadingScreen::TryAgain() { Bus().Send(OnStartUpRetryRequest{}); }
 void SplashLoadingScreen::OnStart() {
   // Any progress, the failure's own message included, comes before the failure itself.
   Bus().Connect<OnLoadingProgressChanged>(this, [this](const OnLoadingProgressChanged& progress) {
-    OnProgress(Translate(progress.LoadingText), progress.Value);
+    OnProgress(progress.LoadingText, progress.Value);
   });
   Bus().Connect<OnStartUpFailed>(this, HANDLER(SplashLoadingScreen::OnFailed));
   Bus().Connect<OnHomeScreenIntialized>(this, HANDLER(SplashLoadingScreen::Hide));
@@ -41,16 +35,13 @@ void SplashLoadingScreen::OnStart() {
 void SplashLoadingScreen::OnProgress(const std::string& caption, float value) {
   loadingText->text = caption;
   progressSlider->SetValue(value);
-  _shownValue = value;
-  _shownSince = Time::RealNow();
   if (tryAgainButton) tryAgainButton->SetActive(false);
   if (_trying && !_failing) return;
   CancelCalls();
   _trying = true;
   _failing = false;
-  _attemptStarted = _shownSince;
+  _attemptStarted = Time::RealNow();
   _attemptCaption = caption;
-  StartRoutine(Creep());
 }
 
 // The failure's message has just been shown; until the attempt has been seen, its own caption stands.
@@ -66,17 +57,8 @@ void SplashLoadingScreen::OnFailed() {
 void SplashLoadingScreen::ShowFailure(const std::string& caption) {
   _trying = _failing = false;
   loadingText->text = caption;
-  progressSlider->SetValue(_shownValue);
   Tweens::PunchScale(loadingText->Object(), Vec3(kFailurePunch), kFailurePunchSeconds).SetRealTime();
   if (tryAgainButton) tryAgainButton->SetActive(true);
-}
-
-Routine SplashLoadingScreen::Creep() {
-  while (_trying) {
-    const double since = Time::RealNow() - _shownSince;
-    progressSlider->SetValue(_shownValue + kCreep * float(1 - std::exp(-since / kCreepSeconds)));
-    co_await NextFrame();
-  }
 }
 
 } // namespace Ferrowin

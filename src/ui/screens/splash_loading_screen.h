@@ -9,8 +9,8 @@ namespace Ferrowin {
 /// Follows the start-up's progress, until the menu is ready or a mission is asked for. When the account could
 /// not be loaded it offers to try again at once.
 ///
-/// Each attempt shows for a while that it is trying, with the bar creeping on, before a failure is told
-/// again: a refusal that comes at once would otherwise leave the screen as it was.
+/// The bar stands where the last step reported puts it. Each attempt shows its caption for a while before a
+/// failure is told again: a refusal that comes at once would otherwise leave the screen as it was.
 class SplashLoadingScreen : public Component {
  public:
   void Hide() { Object().SetActive(false); }
@@ -21,7 +21,6 @@ class SplashLoadingScreen : public Component {
   void OnProgress(const std::string& caption, float value);
   void OnFailed();
   void ShowFailure(const std::string& caption);
-  Routine Creep();
 
   Ref<Slider> progressSlider;
   Ref<Label> loadingText;
@@ -32,8 +31,6 @@ class SplashLoadingScreen : public Component {
   bool _failing = false;      // the attempt has failed, but is still shown as trying
   double _attemptStarted = 0; // real time
   std::string _attemptCaption;
-  float _shownValue = 0;  // as the last record had it, before the creep
-  double _shownSince = 0; // real time
 };
 
 } // namespace Ferrowin

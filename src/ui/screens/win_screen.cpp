@@ -59,7 +59,7 @@ void WinScreen::SetUpNextButton() {
   farewell->SetActive(!goesOn);
   nextLevelButton->interactable = !IsNextLevelLocked();
   Ref(nextLevelButton->GetComponentInChildren<Label>())->text =
-      Translate(nextLevelButton->interactable ? "NEXT LEVEL" : "NOT ENOUGH STARS");
+      nextLevelButton->interactable ? "NEXT LEVEL" : "NOT ENOUGH STARS";
 }
 
 void WinScreen::ShowFailure(const OnLevelCompleteFailed& failure) {

@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include "backend/client/backend_extensions.h"
-#include "core/device/localization_manager.h"
-#include "core/device/sound_manager.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
@@ -73,7 +71,6 @@ Routine WinScreenSequence::ShowMissionComplete() {
   int episode = 0, mission = 0;
   const bool episodeGoesOn = LevelManager::instance()->GetNextMission(episode, mission) && mission != 0;
   co_await Play(ResultTweens::Stamp(episodeGoesOn ? *missionComplete : *campaignComplete));
-  PlayUiSound(episodeGoesOn ? UiSoundType::MissonComplete : UiSoundType::CampaignUnlocked);
 }
 
 Routine WinScreenSequence::ShowLootBoxes(std::vector<ItemInstance> responseLootBoxes) {
@@ -151,7 +148,6 @@ void WinScreenSequence::AppendStar(const Engine::Sequence& sequence, int index) 
           Tweens::Move(*splash, star.Parent()->Position(), 0).OnComplete([&star] { star.SetActive(true); }))
       .Append(Tweens::Scale(star, scale, 0.25f).SetEase(Ease::OutExpo).OnStart([this] {
         Turn(*splash, 20, 0.75f);
-        PlayUiSound(UiSoundType::ToggleOn);
       }))
       .Join(Tweens::Scale(*splash, 1, 0.15f).SetEase(Ease::OutExpo).SetDelay(0.1f))
       .Append(Tweens::Scale(*splash, 0, 0.25f).SetEase([](float t) { return std::pow(t, 5.f); }));
@@ -175,11 +171,10 @@ Routine WinScreenSequence::StatsSequence(LevelCompleteResponse response) {
       }));
   sequence.AppendInterval(0.25f);
   CountMap& coins = response.RewardMoneyDetail;
-  ChangeStat(sequence, coins["Kills"],
-             Translate("ENEMY KILL x ") + std::to_string(FWGame::current()->EnemyCount()), true);
-  ChangeStat(sequence, coins["Props"], Translate("COLLATERAL x ") + std::to_string(FWGame::current()->props),
-             false);
-  ChangeStat(sequence, coins["Rating"], Translate("OBJECTIVE "), false);
+  ChangeStat(sequence, coins["Kills"], "ENEMY KILL x " + std::to_string(FWGame::current()->EnemyCount()),
+             true);
+  ChangeStat(sequence, coins["Props"], "COLLATERAL x " + std::to_string(FWGame::current()->props), false);
+  ChangeStat(sequence, coins["Rating"], "OBJECTIVE ", false);
 
   const auto hideStat = [this] { statContainer->SetActive(false); };
   sequence.Append(Tweens::MoveAxis(*totalMoneyContainer, kY, graphicContainer->Object().Position().y, 0.5f)
@@ -212,7 +207,7 @@ void WinScreenSequence::ChangeStat(const Engine::Sequence& sequence, int sum, co
 }
 
 void WinScreenSequence::ShowTotal(const char* caption, int64_t total) {
-  totalMoneyText->text = Translate(caption);
+  totalMoneyText->text = caption;
   totalMoneyValue->text = Equals(total);
 }
 

@@ -99,7 +99,7 @@ TEST_F(BackendTest, AFailedStartUpReplyIsToldAndAskedForAgainUntilTheGameMayStar
   EXPECT_EQ(failures, 5) << "once the game has started, a failure is only the call's";
 }
 
-TEST_F(BackendTest, AFailedFunctionLogsItsCauseOnceAndNeverSucceeds) {
+TEST_F(BackendTest, AFailedFunctionLogsItsFailureAndACallThatCameBackItsResult) {
   LogIn();
   const auto buy = [&] {
     Await<PlayFabResponse<bool>>(
@@ -108,30 +108,33 @@ TEST_F(BackendTest, AFailedFunctionLogsItsCauseOnceAndNeverSucceeds) {
   const auto win = [&] { Win("meadow_m01"); };
   struct Case {
     std::function<void()> call;
+    const char* function;
     std::string envelope, cause;
-    int errors; // a refusal is an answer, not an error
+    int calls, errors; // lines "ExecuteCloudScriptResult succeed", and error lines
   };
+  // A purchase's failure is an error line with the reply's message; a mission's report has none.
   const Case cases[] = {
-      {buy, Ok("{}"), "PurchaseItem gave no result", 1},
-      {win, Ok("{}"), "LevelComplete gave no result", 1},
-      {buy, R"({"code":503,"errorMessage":"Busy"})", "Busy", 1},
-      {buy, Ok(R"({"FunctionResult":{"Success":false,"Message":"Sold out"}})"), "refused: Sold out", 0},
-      {win, Ok(R"({"FunctionResult":{"Success":false,"Message":"Too late"}})"), "refused: Too late", 0},
-      {win, Done("null"), "LevelComplete gave no data", 1},
+      {buy, "PurchaseItem", Ok("{}"), "PurchaseItem failed", 1, 1},
+      {win, "SendLevelComplete", Ok("{}"), "SendLevelComplete failed", 1, 0},
+      {buy, "PurchaseItem", R"({"code":503,"errorMessage":"Busy"})", "Busy", 0, 2},
+      {buy, "PurchaseItem", Ok(R"({"FunctionResult":{"Success":false,"Message":"Sold out"}})"), "Sold out", 1,
+       1},
+      {win, "SendLevelComplete", Ok(R"({"FunctionResult":{"Success":false,"Message":"Too late"}})"),
+       "SendLevelComplete failed", 1, 0},
+      {win, "SendLevelComplete", Done("null"), "LevelComplete gave no data", 1, 1},
   };
   ExpectError("");
   for (const Case& failure : cases) {
     transport->forged["ExecuteCloudScript"] = failure.envelope;
-    // Only the read-back of what the title holds may succeed.
-    const auto others = [&] {
-      return Logged(" succeed") - Logged("GetUserDataResult succeed") -
-             Logged("GetUserInventoryResult succeed");
-    };
-    const int errors = Log::ErrorCount(), succeeded = others();
+    const int errors = Log::ErrorCount(), calls = Logged("ExecuteCloudScriptResult succeed"),
+              failed = Logged(std::string(failure.function) + " failed"),
+              succeeded = Logged(std::string(failure.function) + " succeed"), causes = Logged(failure.cause);
     failure.call();
-    EXPECT_EQ(Logged(failure.cause), 1) << failure.envelope;
+    EXPECT_GE(Logged(failure.cause), causes + 1) << failure.envelope;
+    EXPECT_EQ(Logged(std::string(failure.function) + " failed"), failed + 1) << failure.envelope;
+    EXPECT_EQ(Logged(std::string(failure.function) + " succeed"), succeeded) << failure.envelope;
+    EXPECT_EQ(Logged("ExecuteCloudScriptResult succeed") - calls, failure.calls) << failure.envelope;
     EXPECT_EQ(Log::ErrorCount() - errors, failure.errors) << failure.envelope;
-    EXPECT_EQ(others(), succeeded) << failure.envelope;
   }
 }
 

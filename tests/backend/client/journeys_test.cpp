@@ -422,8 +422,9 @@ TEST_P(Journey, SkinsAreBoughtOnceAndReloadsAgainAndAgain) {
   Bus().Connect<OnPurchase>(this,
                             [&](const auto& e) { announced.push_back(e.ItemId + (e.Success ? "+" : "-")); });
   ExpectError("Item not found");
+  ExpectError("Insufficient funds"); // the refusal's message, as the purchase's error
   EXPECT_FALSE(Buy("brix_farmer_feet", "SC"));
-  EXPECT_EQ(Logged("refused: Insufficient funds"), 1);
+  EXPECT_EQ(Logged("PurchaseItem failed"), 1);
   EXPECT_FALSE(Buy("unicorn", "SC"));
   Win("meadow_m01");
   const int coins = backend->Balance("SC");
@@ -467,9 +468,11 @@ TEST_P(Journey, BoxesOpenFreeInTimeOrEarlyForGems) {
                                  "Grenade", "Gold", "Gems"));
   UnlockLootBoxResponse unknownCurrency;
   unknownCurrency.VirtualCurrency.emplace("XP", 5);
-  const std::vector<LootBoxHandler::LootItem> named = boxes.GetLootItems(unknownCurrency);
-  ASSERT_EQ(named.size(), 1u);
-  EXPECT_EQ(named[0].name, "XP") << "a tile says what it is, even without a picture";
+  const std::vector<LootBoxHandler::LootItem> unknown = boxes.GetLootItems(unknownCurrency);
+  ASSERT_EQ(unknown.size(), 1u);
+  EXPECT_EQ(unknown[0].name, "") << "a currency the game does not know has neither name nor picture";
+  EXPECT_FALSE(unknown[0].sprite);
+  EXPECT_EQ(unknown[0].info, "5");
   EXPECT_EQ(backend->Balance("HC"), gems += free.Data->VirtualCurrency.back().second);
 
   const OpenReply paid = Open(second, 0, true);

@@ -43,6 +43,27 @@ TEST_F(CameraTest, TheWidestStageIsInViewAndAnEndedCameraStaysPut) {
   EXPECT_EQ(Camera::Main()->Object().Position(), position);
 }
 
+TEST_F(CameraTest, StandsNoFartherThanSixtyUnitsAndLooksStraightAheadFromTheHerosSide) {
+  Start(
+      R"({from: terrain/grass, outline: [[-13, 0], [13, 0], [13, -2], [-13, -2]]}, {from: hero, at: [-12, 0]}, {from: enemy/guard, at: [12, 0]})");
+  // Pulled back as far as it goes on a tall screen, and only a little on a wide one.
+  const Vec2i shapes[] = {{480, 1120}, {576, 1024}, {1366, 768}};
+  for (const Vec2i& size : shapes) {
+    Graphics::SetScreenSize(size);
+    driver.RunFor(3);
+    const SceneObject& camera = Camera::Main()->Object();
+    const Vec3 rig = Stage().cameraController->Object().Position();
+    const float depth = camera.Position().z - rig.z;
+    EXPECT_GE(depth, -60.01f) << size.x << " x " << size.y;
+    EXPECT_LE(depth, -25) << size.x << " x " << size.y;
+    // From 1 unit toward the hero at a depth of 20 to 2.5 units at 60.
+    const float side = 1 + 1.5f * std::clamp((-depth - 20) / 40, 0.f, 1.f);
+    EXPECT_NEAR(camera.Position().x - rig.x, -side, 0.05f) << size.x << " x " << size.y;
+    EXPECT_NEAR(glm::dot(camera.Forward(), Vec3(0, 0, 1)), 1, 1e-5f)
+        << "turned at " << size.x << " x " << size.y;
+  }
+}
+
 TEST_F(CameraTest, KeepsTheControlsClearOfTheStageWhetherOrNotTheWeaponButtonShows) {
   Graphics::SetScreenSize({576, 1024});
   // Framed by its characters alone, the pillar below the hero would stand under the weapon button.

@@ -1,5 +1,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <regex>
 
@@ -100,6 +101,7 @@ TEST_F(Menu, WhatIsWonBoughtAndUpgradedIsKeptOverARestart) {
 }
 
 TEST_F(Menu, ARefusedRequestShowsWhatTheTitleHoldsAndLeavesItsScreenUsable) {
+  ExpectError("Insufficient funds"); // a refused purchase logs the title's message
   ArriveWithTokens();
   // Each is spent elsewhere, which the client learns only from the refusal.
   Do("tap UpgradesTab; wait 0.5");
@@ -276,13 +278,41 @@ TEST_F(Menu, TheSkinPagesAnnounceWhatIsWornBeforeTheShopIsFirstShown) {
   EXPECT_EQ(announced, 3) << "the head, the body and the legs";
 }
 
-TEST_F(Menu, TheLevelSelectLightsHomeWhichTakesThePlayerBack) {
-  Do("menu; wait 1; tap Missions; until buttons Hint; wait 0.5; tap Hint; wait 0.5");
-  EXPECT_TRUE(Shows("HomeTab/Face/Lit"));
-  for (const char* tab : {"ShopTab", "UpgradesTab", "BoxesTab"})
-    EXPECT_FALSE(Shows(fmt::format("{}/Face/Lit", tab))) << tab;
+TEST_F(Menu, NoTabIsLitUntilOneIsPressedAndTheLevelSelectLightsNone) {
+  const auto lit = [this] {
+    std::vector<std::string> tabs;
+    for (const char* tab : {"HomeTab", "ShopTab", "UpgradesTab", "BoxesTab"})
+      if (Shows(fmt::format("{}/Face/Lit", tab))) tabs.emplace_back(tab);
+    return tabs;
+  };
+  Do("menu; wait 1");
+  EXPECT_THAT(lit(), testing::IsEmpty());
+  Do("tap ShopTab; wait 0.5");
+  EXPECT_THAT(lit(), testing::ElementsAre("ShopTab"));
+  Do("tap HomeTab; wait 0.5; tap Missions; until buttons Hint; wait 0.5; tap Hint; wait 0.5");
+  EXPECT_THAT(lit(), testing::IsEmpty());
   Do("tap HomeTab; wait 0.5; expect buttons Missions");
-  EXPECT_TRUE(Shows("HomeTab/Face/Lit"));
+  EXPECT_THAT(lit(), testing::ElementsAre("HomeTab"));
+}
+
+// Each selection of a tab is a design event.
+TEST_F(Menu, OneTapSelectsATabOnce) {
+  Do("menu; wait 1");
+  Entity listener;
+  std::vector<std::string> selected;
+  Bus().Connect<OnMainMenuButtonSelected>(&listener, [&](const OnMainMenuButtonSelected& selection) {
+    if (selection.SelectedButton) selected.push_back(selection.SelectedButton->Object().name);
+  });
+  const std::pair<const char*, const char*> taps[] = {{"BoxesTab", "BoxesTab"},
+                                                      {"ShopTab", "ShopTab"},
+                                                      {"UpgradesTab", "UpgradesTab"},
+                                                      {"HomeTab", "HomeTab"},
+                                                      {"BoxShortcut", "BoxesTab"}};
+  for (const auto& [tap, tab] : taps) {
+    selected.clear();
+    Do(fmt::format("tap {}; wait 0.5", tap));
+    EXPECT_THAT(selected, testing::ElementsAre(tab)) << tap;
+  }
 }
 
 TEST_F(Menu, TheSettingsGearIsTheSameInTheMenuAndInAMission) {
@@ -293,15 +323,14 @@ TEST_F(Menu, TheSettingsGearIsTheSameInTheMenuAndInAMission) {
 }
 
 /// Each language in a run of its own, since the language is chosen as the game starts.
-TEST_F(Menu, BoxTimersReadInThePlayersLanguage) {
+TEST_F(Menu, BoxTimersReadTheSameInEitherLanguage) {
   // A common box takes minutes.
-  const std::pair<const char*, const char*> rows[] = {{"en_US.UTF-8", "\\d\\dm \\d\\ds"},
-                                                      {"zh_CN.UTF-8", "\\d\\d分 \\d\\d秒"}};
-  for (const auto& [language, timer] : rows) {
+  const char* const timer = "\\d\\dm \\d\\ds";
+  for (const char* language : {"en_US.UTF-8", "zh_CN.UTF-8"}) {
     ScopedEnvironment locale;
     for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"}) locale.Set(variable, language);
     InAnEarlierRun([&] {
-      if (language == rows[0].first) {
+      if (std::string_view(language) == "en_US.UTF-8") {
         ArriveWithBoxes();
         Do("tap BoxesTab; wait 0.5");
         StartBox("Slot1");
@@ -310,6 +339,38 @@ TEST_F(Menu, BoxTimersReadInThePlayersLanguage) {
       }
       for (const char* label : {"BoxTimer", "Slot1/Filled/Countdown/Timer"})
         EXPECT_TRUE(std::regex_match(TextOf(label), std::regex(timer))) << language << " " << TextOf(label);
+    });
+  }
+}
+
+/// Each language in a run of its own, since the language is chosen as the game starts. The texts that the
+/// code writes are fixed English; the scene's own labels are in the player's language.
+TEST_F(Menu, ItsTextsAreFixedEnglishOrInThePlayersLanguage) {
+  struct Text {
+    const char* path;
+    std::string english, chinese; // what it starts with
+  };
+  const auto expect = [](const Text& text, bool chinese) {
+    EXPECT_THAT(TextOf(text.path), testing::StartsWith(chinese ? text.chinese : text.english)) << text.path;
+  };
+  for (const bool chinese : {false, true}) {
+    ScopedEnvironment locale;
+    for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"})
+      locale.Set(variable, chinese ? "zh_CN.UTF-8" : "en_US.UTF-8");
+    InAnEarlierRun([&] {
+      if (chinese) {
+        Do("until scene MainMenu; until buttons Missions; tap BoxesTab; wait 0.5");
+      } else {
+        ArriveWithTokens(); // which finds "OPEN" and "READY TO OPEN" on the way
+      }
+      expect({"CommonPool/Name", "Common", "普通"}, chinese);
+      Do("tap UpgradesTab; wait 0.5");
+      for (const Text& text : {Text{"HeroLevel", "Lvl ", "Lvl "}, Text{"Level", "LVL ", "LVL "}})
+        expect(text, chinese);
+      Do("tap ShopTab; wait 0.5");
+      expect({"Header", "HATS", "HATS"}, chinese);
+      Do("tap HomeTab; wait 0.5; tap Missions; until buttons Hint; wait 0.5");
+      expect({"Title", "CAMPAIGN 01", "CAMPAIGN 01"}, chinese);
     });
   }
 }

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "backend/client/play_fab_backend.h"
 #include "backend/data/tutorial_config.h"
 #include "backend/economy/inventory.h"
 #include "core/events/event_manager.h"
 #include "core/events/framework_events.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/timing/time.h"
@@ -13,6 +15,7 @@
 #include "services/analytics/analytics_files.h"
 #include "support/game_test.h"
 #include "ui/framework/state_button_base.h"
+#include "ui/hud/in_game_weapon_inventory.h"
 #include "ui/menus/shop/inventory_shop_item_element.h"
 #include "ui/menus/shop/shop_item.h"
 #include "ui/menus/shop/ui_shooter.h"
@@ -67,7 +70,7 @@ TEST_F(Shop, AWeaponBoughtWithThreeMissionsPayIsFiredAndKept) {
     EXPECT_EQ(TextOf("Armory/Bar/Wallet/Amount"), std::to_string(earned - price));
     EXPECT_EQ(Count("coins"), coins);
     Do("tap Exit; wait 0.5; tap Play; wait 0.5");
-    EXPECT_EQ(TextOf("SwitchWeapon/Caption"), "SHOTGUN") << "as the armory names it";
+    EXPECT_EQ(TextOf("SwitchWeapon/Caption"), "Shotgun") << "as the catalogue names it";
     ExpectToFire("shotgun");
   });
 
@@ -88,7 +91,7 @@ TEST_F(Shop, TheFrameFollowsTheWeaponOnShowAndTheCheckStaysWithTheWeaponHeld) {
   EXPECT_TRUE(shows("grenade/Previewed") && !shows("shotgun/Previewed"));
   Do("tap bazooka; wait 0.5");
   EXPECT_TRUE(shows("bazooka/Border") && !shows("grenade/Previewed"));
-  EXPECT_EQ(TextOf("bazooka/Held/Name"), "BAZOOKA") << "as the cells on sale have their names";
+  EXPECT_EQ(TextOf("bazooka/Held/Name"), "Bazooka") << "unlike the cells on sale, not in capitals";
 }
 
 TEST_F(Shop, TheArmorysPanelEndsOnScreenAtEveryShape) {
@@ -107,7 +110,7 @@ TEST_F(Shop, TheArmorysPanelEndsOnScreenAtEveryShape) {
 TEST_F(Shop, AnOfferIsBoughtWithOneTapAndCelebratedOnce) {
   EarnAWeapon();
   Do("tap grenade; wait 0.3; expect screen main; tap shotgun; expect screen weaponacquired; wait 0.7");
-  EXPECT_EQ(TextOf("Plate/Name"), "SHOTGUN");
+  EXPECT_EQ(TextOf("Plate/Name"), "Shotgun");
   EXPECT_EQ(Scenes::FindAll<UIProjectiles>().size(), 1u);
   EXPECT_FALSE(Drive::StateSays("buttons", "Play"));
   Scenes::FindObject("WeaponAcquired")->GetComponent<UIScreen>()->OnClick("again");
@@ -199,6 +202,32 @@ TEST_F(Shop, EquippingRestoresNoClearedFlagAndTheHudMenuFollows) {
   Bus().SendEnum(FerrowinEvents::ON_HERO_DIED);
   EXPECT_FALSE(FWGame::current()->paused);
   EXPECT_FALSE(Shows("Blur"));
+}
+
+TEST_F(Shop, TheHudWeaponMenuHasAColumnAWeaponUpToThreeAndThreeForNone) {
+  Do("begin");
+  std::erase_if(RequireService<PlayFabBackend>().UserInventory,
+                [](const ItemInstance& item) { return item.ItemClass == "Weapon"; });
+  InGameWeaponInventory& menu = *Ref(Scenes::FindAll<InGameWeaponInventory>(Search::All).at(0));
+  // The scene puts one column at 160; each further column moves the panel 130 on.
+  struct Row {
+    std::vector<std::string> owned;
+    int columns;
+    float x;
+  };
+  const Row rows[] = {{{}, 3, 420},
+                      {{"bazooka"}, 1, 160},
+                      {{"bazooka", "shotgun"}, 2, 290},
+                      {{"bazooka", "shotgun", "grenade", "laser"}, 3, 420}};
+  for (const Row& row : rows) {
+    auto [inventory, save] = UseFromSave<Inventory>();
+    inventory->ownedWeapons = row.owned;
+    save(*inventory);
+    menu.DisplayContainer();
+    EXPECT_EQ(SceneTest::Find<GridLayoutGroup>("WeaponPanel").columns, row.columns) << row.owned.size();
+    EXPECT_EQ(menu.GetComponent<RectTransform>()->AnchoredPosition().x, row.x) << row.owned.size();
+    menu.DisplayContainer();
+  }
 }
 
 TEST_F(Shop, ASkinIsTriedOnOnlyUntilTheShopIsLeft) {

@@ -89,21 +89,27 @@ TEST_F(MissionScreens, ATapSkipsTheWinSequenceButNotTheClaim) {
   EXPECT_EQ(TextOf("Wallet/Amount"), std::to_string(wallet));
 }
 
-TEST_F(MissionScreens, TheBannerIsNeverSeenCutAsItSlamsIn) {
+TEST_F(MissionScreens, TheBannerSlamsInSolidAndTheRaysTurnSixtyDegreesAsSeen) {
   WinMission();
-  const float screenWidth = float(Graphics::ScreenSize().x);
-  int cutFrames = 0;
-  for (int frame = 0; frame < 60; ++frame, Do("wait 0.0167")) {
-    const SceneObject* banner = Scenes::FindObject("MissionComplete");
-    if (!banner || ScreenBounds(*banner).Width() <= screenWidth) continue;
-    ++cutFrames;
+  const SceneObject* banner = Ref(Scenes::FindObject("WinScreen"))->FindBelow("MissionComplete");
+  ASSERT_TRUE(banner);
+  const SceneObject& beams = *Ref(Scenes::FindObject("WinScreen")->FindBelow("Beams"));
+  const float from = EulerAngles(beams.Rotation()).z;
+  const Vec3 rest = banner->LocalScale();
+  std::vector<float> scales;
+  for (int frame = 0; frame < 40; ++frame, Do("wait 0.0167")) {
+    if (!banner->IsActive()) continue;
+    scales.push_back(banner->LocalScale().x / rest.x);
     const auto* look = banner->GetComponent<CanvasGroup>();
-    EXPECT_LT(look ? look->alpha : 1, 0.35f) << "frame " << frame;
+    EXPECT_EQ(look ? look->alpha : 1, 1) << "frame " << frame;
   }
-  EXPECT_GT(cutFrames, 10) << "it slams in from four times its size";
-  const SceneObject& banner = *Scenes::FindObject("MissionComplete");
-  EXPECT_LE(ScreenBounds(banner).Width(), screenWidth);
-  EXPECT_EQ(banner.GetComponent<CanvasGroup>()->alpha, 1);
+  ASSERT_FALSE(scales.empty());
+  EXPECT_GT(scales.front(), 3.5f) << "from four times its size";
+  EXPECT_TRUE(std::ranges::is_sorted(scales, std::greater<>()));
+  EXPECT_EQ(scales.back(), 1);
+
+  Do("until buttons Claim; wait 4");
+  EXPECT_NEAR(std::remainder(EulerAngles(beams.Rotation()).z - from, 360.f), 60, 0.5f);
 }
 
 TEST_F(MissionScreens, LeavingTheWinSequenceHalfwayDoesNotSpoilTheNext) {
@@ -223,15 +229,14 @@ TEST_F(MissionScreens, AHeldCalloutWaitsForSomethingBetter) {
   EXPECT_FALSE(Shows("Feat"));
 }
 
-/// Each language in a run of its own, since the language is chosen as the game starts.
-TEST(MissionTexts, ReadInThePlayersLanguage) {
+/// Each language in a run of its own, since the language is chosen as the game starts. The HUD's place and
+/// the win's coin breakdown are fixed English texts; what the screens' own labels say is in the player's
+/// language.
+TEST(MissionTexts, AreFixedEnglishOrInThePlayersLanguage) {
   struct Row {
-    const char *language, *campaign, *mission, *kills, *start, *total, *next;
+    const char *language, *claim;
   };
-  const Row english{"en_US.UTF-8", "CAMPAIGN: 1", "MISSION: 1", "ENEMY KILL x 1",
-                    "TOTAL COINS", "TOTAL MONEY", "NEXT LEVEL"};
-  const Row chinese{"zh_CN.UTF-8", "战役：1",  "任务：1",   "击杀敌人 x 1",
-                    "硬币合计",    "硬币收入", "下一个任务"};
+  const Row rows[] = {{"en_US.UTF-8", "CLAIM"}, {"zh_CN.UTF-8", "领取"}};
   const auto play = [](const Row& row) {
     ScopedEnvironment language;
     for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"}) language.Set(variable, row.language);
@@ -243,21 +248,22 @@ TEST(MissionTexts, ReadInThePlayersLanguage) {
       return [path] { return Scenes::FindObject(path) != nullptr; };
     };
     Drive::RunScript(driver, "begin");
-    EXPECT_EQ(text("Campaign"), row.campaign);
-    EXPECT_EQ(text("Mission"), row.mission);
+    EXPECT_EQ(text("Campaign"), "CAMPAIGN: 1");
+    EXPECT_EQ(text("Mission"), "MISSION: 1");
     for (const Ref<Character>& enemy : FWGame::current()->enemies) enemy->Damage();
-    Drive::RunScript(driver, "until buttons Claim\nwait 1\ntap Claim");
+    Drive::RunScript(driver, "until buttons Claim\nwait 1");
+    EXPECT_EQ(text("Claim/Caption"), row.claim);
+    Drive::RunScript(driver, "tap Claim");
     EXPECT_TRUE(driver.RunUntil(shows("Total"), 5));
-    EXPECT_EQ(text("Total/Caption"), row.start);
+    EXPECT_EQ(text("Total/Caption"), "TOTAL COINS");
     EXPECT_TRUE(driver.RunUntil(shows("Stat"), 5));
-    EXPECT_EQ(text("Stat/Caption"), row.kills);
+    EXPECT_EQ(text("Stat/Caption"), "ENEMY KILL x 1");
     Drive::RunScript(driver, "wait 8");
-    EXPECT_EQ(text("Total/Caption"), row.total);
-    EXPECT_EQ(text("NextLevel/Caption"), row.next);
+    EXPECT_EQ(text("Total/Caption"), "TOTAL MONEY");
+    EXPECT_EQ(text("NextLevel/Caption"), "NEXT LEVEL");
     return !testing::Test::HasFailure();
   };
-  EXPECT_TRUE(play(english));
-  EXPECT_TRUE(play(chinese));
+  for (const Row& row : rows) EXPECT_TRUE(play(row)) << row.language;
 }
 
 TEST(SoundSetting, IsKeptOverARestart) {

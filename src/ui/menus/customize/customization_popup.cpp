@@ -6,7 +6,6 @@
 #include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
-#include "core/util/string_utils.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/scene/registry.h"
@@ -37,8 +36,8 @@ void CustomizationPopup::OnAwake() {
 
 void CustomizationPopup::Init(const Skin& skin) {
   shown = skin;
-  title->text = StringUtils::ToUpper(Translate(skin.name)); // as every ribbon reads
-  rarity->text = Translate(NameOf(skin.rarity));
+  title->text = Translate(skin.name);
+  rarity->text = NameOf(skin.rarity);
   image->sprite = RequireService<SkinsConfig>().LoadSkinIcon(skin.id);
 
   const bool owned = skin.state == Availability::Available;

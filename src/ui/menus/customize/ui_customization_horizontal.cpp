@@ -3,7 +3,6 @@
 #include "backend/client/play_fab_backend.h"
 #include "backend/data/skins_config.h"
 #include "backend/economy/inventory.h"
-#include "core/device/localization_manager.h"
 #include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
 #include "core/save/use_from_save.h"
@@ -65,7 +64,7 @@ void UICustomItem::ShowCustomizationPopup(const Ferrowin::Skin& skin) {
 
 void UICustomizationHorizontal::Init(const std::string& headerTitle, ScrollRect& parentScrollRect,
                                      const std::vector<Skin>& skins) {
-  title->text = Translate(headerTitle);
+  title->text = headerTitle;
   scrollRectNested->parentScrollRect = parentScrollRect;
   for (const Skin& skin : skins) {
     auto item = std::ranges::find(_uiCustomItems, skin.id,

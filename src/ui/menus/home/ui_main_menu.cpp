@@ -27,6 +27,7 @@ void UIMainMenuButton::OnStart() {
 void UIMainMenuButton::OnSelectedButton() { Bus().Send(Ferrowin::OnMainMenuButtonSelected{this}); }
 
 void UIMainMenuButton::ShowSelected() {
+  if (selected) return;
   quiet = true;
   OnSelectedButton();
   quiet = false;
@@ -34,14 +35,12 @@ void UIMainMenuButton::ShowSelected() {
 
 void UIMainMenuButton::OnMainMenuButtonSelected(const Ferrowin::OnMainMenuButtonSelected& selection) {
   selected = selection.SelectedButton == this;
-  _noneSelected = !selection.SelectedButton;
   if (selected && !quiet) PlayUiSound(UiSoundType::ButtonPressedPositive);
   SetButtonSelected();
 }
 
 void UIMainMenuButton::SetButtonSelected() {
-  const bool lit = selected || (holdsLevelSelect && _noneSelected);
-  if (auto* animator = GetComponent<Animator>()) animator->SetBool("Selected", lit);
+  if (auto* animator = GetComponent<Animator>()) animator->SetBool("Selected", selected);
   if (auto* group = GetComponent<CanvasGroup>()) group->interactable = !selected;
 }
 

@@ -17,7 +17,7 @@ class UIMainMenuButton : public Component {
   /// Content binds the press to this.
   void OnSelectedButton();
   /// Lights this tab as a press does, but silently: for its page reached by another way, whose own button
-  /// sounds.
+  /// sounds. Once lit, by its press or so, it is left alone.
   void ShowSelected();
 
  private:
@@ -31,11 +31,7 @@ class UIMainMenuButton : public Component {
   bool quiet = false;
   Ref<UIImage> activeImage;
   Ref<UIImage> inactiveImage;
-  // The level select is one of this tab's pages: there the tab is lit, yet it can be pressed to go back.
-  bool holdsLevelSelect = false;
-  AUTHORED(UIMainMenuButton, selected, activeImage, inactiveImage, holdsLevelSelect)
-
-  bool _noneSelected = false; // as when the level select shows
+  AUTHORED(UIMainMenuButton, activeImage, inactiveImage)
 };
 
 /// The bottom bar. It answers the request for the shop, and gives up its selection to the level select.

@@ -5,7 +5,6 @@
 #include "backend/client/backend_extensions.h"
 #include "backend/client/play_fab_backend.h"
 #include "backend/economy/loot_box_handler.h"
-#include "core/device/localization_manager.h"
 #include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
@@ -74,7 +73,7 @@ void UINavigationTop::GetLootBoxTime() {
   CancelCalls();
   const TimeSpan left = RequireService<LootBoxHandler>().GetShortestOpeningTime();
   if (left == LootBoxHandler::kNoBoxUnlocking) return SetLootBoxTimeText("");
-  if (left == LootBoxHandler::kBoxReady) return SetLootBoxTimeText(Translate("READY TO OPEN"));
+  if (left == LootBoxHandler::kBoxReady) return SetLootBoxTimeText("READY TO OPEN");
   SetLootBoxTimeText(BackendExtensions::ToDisplayText(left));
   CallLater(1, [this] { GetLootBoxTime(); });
 }

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
+#include "core/events/framework_events.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/registry.h"
 
@@ -66,7 +66,6 @@ void UILevel::OnButtonClicked() {
 void UILevel::Shake() {
   _button->clickBehaviourEnabled = false;
   _animating = true;
-  PlayUiSound(UiSoundType::ButtonPressedNegative);
   const auto swing = [this](float t) {
     Object().SetLocalRotation(Euler(0, 0, kShakeDegrees * (1 - t) * std::sin(t * kShakeSwings * kPi)));
   };

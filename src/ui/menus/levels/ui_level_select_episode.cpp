@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "backend/economy/rating_handler.h"
-#include "core/device/localization_manager.h"
 #include "core/events/event_manager.h"
 #include "engine/scene/registry.h"
 
@@ -42,8 +41,7 @@ void UILevelSelectEpisode::RefreshStars() {
 }
 
 void UILevelSelectEpisode::ShowHeading(bool locked) {
-  _title->text =
-      locked ? Translate("LOCKED") : fmt::format("{} {:02}", Translate("CAMPAIGN"), _episodeIndex + 1);
+  _title->text = locked ? "LOCKED" : fmt::format("CAMPAIGN {:02}", _episodeIndex + 1);
   _title->color = {1, 1, 1, locked ? 0.5f : 1};
   _picture->color = locked ? _lockedTint : Color::White();
 }

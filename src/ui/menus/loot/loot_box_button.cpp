@@ -1,6 +1,5 @@
 #include "ui/menus/loot/loot_box_button.h"
 
-#include "core/device/localization_manager.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"
@@ -14,7 +13,7 @@ REGISTER_TYPE(LootBoxButton);
 
 void LootBoxButton::InitOpen(LootBoxScreen& rs, const std::string& ID, int myIndex, ItemRarity rarity) {
   SetUp(rs, ID, myIndex, rarity, true);
-  buttonText->text = Translate("OPEN");
+  buttonText->text = "OPEN";
 }
 
 void LootBoxButton::InitPremiumPurchase(LootBoxScreen& rs, const std::string& ID, int myIndex,

@@ -3,7 +3,6 @@
 #include "backend/client/backend_extensions.h"
 #include "backend/client/play_fab_backend.h"
 #include "backend/economy/loot_box_handler.h"
-#include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
 #include "core/services/service_locator.h"
 #include "engine/base/log.h"
@@ -68,7 +67,6 @@ bool LootBoxScreen::SetLootBoxSlot(LootBoxSlot& slot, ItemRarity rarity, std::fu
       box.UnlocksAt = DateTime::FromUnixSeconds(reply.Data->UnlocksAt());
       lootBoxSlots[index]->UpdateSlotStats(box);
     }
-    PlayUiSound(reply.Success ? UiSoundType::ButtonPressedPositive : UiSoundType::ButtonPressedNegative);
     callback();
   };
   Backend().StartLootBoxUnlock(box->ItemInstanceId, index, {this, onReply});
@@ -96,7 +94,6 @@ void LootBoxScreen::Open(const std::string& id, int slotId, std::function<void()
       opening->LootBoxSequence(rarity, RequireService<LootBoxHandler>().GetLootItems(*reply.Data));
     } else {
       Log::Info("ERROR ERROR SOS");
-      PlayUiSound(UiSoundType::ButtonPressedNegative);
     }
     Bus().Send(OnRewardBoxOpened{reply.Success, box.TimeLeft(), rarity, useGems});
     LockAllButtons(false);

@@ -1,6 +1,5 @@
 #include "ui/menus/shop/button_with_currency.h"
 
-#include "core/device/localization_manager.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/render/sprite.h"
@@ -11,7 +10,7 @@ namespace Ferrowin {
 REGISTER_TYPE(ButtonWithCurrency);
 
 void ButtonWithCurrency::Init(int priceAmount, const std::string& buttonText, bool hasEnoughMoney) {
-  title->text = Translate(buttonText);
+  title->text = buttonText;
   price->text = std::to_string(priceAmount);
   price->color = hasEnoughMoney ? _priceColorEnoughMoney : _priceColorNotEnoughMoney;
   priceContent->SetActive(currencyType != CurrencyType::None);

@@ -1,5 +1,6 @@
 #include "ui/menus/shop/shop_item.h"
 
+#include "core/util/string_utils.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
 #include "engine/canvas/button.h"
@@ -21,7 +22,7 @@ void ShopItem::Populate(const Weapon& w, bool unlocked, std::function<void()> ca
   currentButton.button = currentButton.gObject->GetComponent<Button>();
   currentButton.weaponSprite->sprite = LoadWeaponIcon(w.id);
   currentButton.weaponPrice->text = std::to_string(w.price);
-  currentButton.weaponName->text = WeaponName(w);
+  currentButton.weaponName->text = StringUtils::ToUpper(WeaponName(w));
 
   Button& control = *Ref(GetComponentInChildren<Button>());
   control.clicked.Clear();

@@ -2,7 +2,6 @@
 
 #include "backend/data/item_records.h"
 #include "core/device/localization_manager.h"
-#include "core/util/string_utils.h"
 #include "engine/render/sprite.h"
 
 namespace Ferrowin {
@@ -12,11 +11,9 @@ inline std::shared_ptr<Sprite> LoadWeaponIcon(const std::string& itemId) {
   return Sprite::Load(itemId + "_icon");
 }
 
-/// In the player's language, or as the catalogue has it, and in capitals wherever it shows, as the armory's
-/// cells read.
+/// In the player's language, or as the catalogue has it.
 inline std::string WeaponName(const Weapon& weapon) {
-  return StringUtils::ToUpper(weapon.localizationId.empty() ? Translate(weapon.name)
-                                                            : Localize(weapon.localizationId));
+  return weapon.localizationId.empty() ? Translate(weapon.name) : Localize(weapon.localizationId);
 }
 
 } // namespace Ferrowin

@@ -1,8 +1,8 @@
 #include "ui/menus/shop/weapon_trade.h"
 
 #include "backend/economy/inventory.h"
-#include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
+#include "core/events/framework_events.h"
 #include "services/analytics/fw_analytics_handler.h"
 
 namespace Ferrowin::WeaponTrade {
@@ -35,10 +35,9 @@ bool Buy(const WeaponsConfig& config, const std::string& id) {
 
   Bus().Send(OnMoneyUpdate{previous, inventory->money});
   Bus().Send(OnWeaponBought{id});
-  PlayUiSound(UiSoundType::PaymentConfirmed);
   Equip(id);
   FWAnalyticsHandler::OnWeaponUnlock(id);
-  if (OnOffer(config).empty()) FWAnalyticsHandler::OnWeaponAllUnlocked();
+  if (inventory->ownedWeapons.size() == config.weapons.size()) FWAnalyticsHandler::OnWeaponAllUnlocked();
   return true;
 }
 

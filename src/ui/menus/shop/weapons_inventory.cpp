@@ -1,8 +1,8 @@
 #include "ui/menus/shop/weapons_inventory.h"
 
 #include "backend/economy/inventory.h"
-#include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
+#include "core/util/string_utils.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"
@@ -117,7 +117,6 @@ void WeaponsInventory::BuySelectedWeapon(const std::string& id) {
 }
 
 void WeaponsInventory::SelectWeapon(const std::string& id) {
-  PlayUiSound(UiSoundType::WeaponSelected);
   WeaponTrade::Equip(id);
   Show();
 }
@@ -135,7 +134,7 @@ void WeaponsInventory::SetWeaponSprite(const Weapon& weapon) {
   SceneObject& image = weaponPreviewSprite->Object();
   image.SetActive(true);
   weaponPreviewSprite->sprite = LoadWeaponIcon(weapon.id);
-  weaponPreviewName->text = WeaponName(weapon);
+  weaponPreviewName->text = StringUtils::ToUpper(WeaponName(weapon));
   weaponScaleSequence.Kill();
   weaponScaleSequence = Sequence(image);
   weaponScaleSequence.Append(Tweens::Scale(image, 0, 0.25f).SetEase(Ease::Linear))

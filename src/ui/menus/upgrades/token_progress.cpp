@@ -30,7 +30,7 @@ UpgradeStep::UpgradeStep(std::optional<UpgradeRank> row, int tokens)
       price(row ? row->sc : 0),
       isTop(level >= TopLevel()) {}
 
-std::string UpgradeStep::LevelText() const { return fmt::format("{} {:02}", Translate("LVL"), level); }
+std::string UpgradeStep::LevelText() const { return fmt::format("LVL {:02}", level); }
 
 void TokenProgress::Init(float tokensProgressValue, const std::string& textValue) {
   UpdateProgress(tokensProgressValue);

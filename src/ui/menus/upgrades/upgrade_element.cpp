@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "backend/data/weapons_config.h"
-#include "core/services/service_locator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"
@@ -42,8 +40,7 @@ void UpgradeElement::ShowAs(bool owned, const std::string& itemId) {
   Object().name = itemId;
   activeElement->SetActive(owned);
   lockedElement->SetActive(!owned);
-  boughtElement->SetActive(!owned && RequireService<WeaponsConfig>().IsOwned(itemId));
-  (owned ? icon : iconInactive)->sprite = boughtIcon->sprite = LoadWeaponIcon(itemId);
+  (owned ? icon : iconInactive)->sprite = LoadWeaponIcon(itemId);
   button->clicked.Clear();
 }
 

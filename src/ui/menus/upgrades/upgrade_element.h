@@ -35,16 +35,13 @@ class UpgradeElement : public Component {
 
   Ref<SceneObject> activeElement;
   Ref<SceneObject> lockedElement;
-  Ref<SceneObject>
-      boughtElement; // over the locked face, for a weapon from the shop that no box has yet given
-  Ref<UIImage> boughtIcon;
   Ref<UIImage> icon;
   Ref<UIImage> iconInactive;
   Ref<Label> levelText;
   Ref<UpgradeWithCertificatesButton> upgradeWithCertificatesButton;
   Ref<Button> button;
-  AUTHORED(UpgradeElement, activeElement, lockedElement, boughtElement, boughtIcon, icon, iconInactive,
-           levelText, upgradeWithCertificatesButton, button)
+  AUTHORED(UpgradeElement, activeElement, lockedElement, icon, iconInactive, levelText,
+           upgradeWithCertificatesButton, button)
 };
 
 } // namespace Ferrowin

@@ -75,7 +75,7 @@ void UpgradePopup::UpdateStatsWeapon(const ItemInstance& displayedItem) {
 }
 
 void UpgradePopup::UpdateStatsPlayer() {
-  upgradedItemName->text = Translate("Player");
+  upgradedItemName->text = "Player";
   std::vector<std::string> attributes;
   for (const auto& [name, value] : Backend().GetCharacterAttributes()) {
     if (name != "rank" && !name.empty())

@@ -42,7 +42,7 @@ void UpgradeScreen::UpgradeCharacterStats() {
   const UpgradeStep step = StepOf(nullptr);
   const std::string tokens =
       step.isTop ? Translate("MAX") : fmt::format("{}/{}", step.tokens, step.tokensNeeded);
-  _playerElement.LVL->text = fmt::format("{} {}", Translate("Lvl"), step.level);
+  _playerElement.LVL->text = fmt::format("Lvl {}", step.level);
   _playerElement.Certs->text = tokens;
   _playerElement.Price->text = step.isTop ? "-" : std::to_string(step.price);
   tokenProgress->Init(step.isTop || step.HasTokens() ? 1 : float(step.tokens) / float(step.tokensNeeded),
