@@ -57,7 +57,7 @@ void InGameWeaponInventory::OnLevelLoaded() {
 void InGameWeaponInventory::ReadCurrentWeapon() {
   const Weapon weapon = _weaponsConfig->GetWeaponById(Inventory::Saved().currentWeapon);
   currentWeapon = weapon.id;
-  weaponName->text = WeaponName(weapon);
+  weaponName->text = weapon.name;
   weaponIcon->sprite = LoadWeaponIcon(weapon.id);
 }
 

@@ -10,6 +10,7 @@
 #include "drive/script.h"
 #include "drive/state.h"
 #include "engine/canvas/canvas_element.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/render/graphics.h"
@@ -20,6 +21,7 @@
 #include "support/scene_test.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/hud/callout_ui.h"
+#include "ui/hud/in_game_weapon_inventory.h"
 
 namespace Ferrowin {
 namespace {
@@ -229,9 +231,9 @@ TEST_F(MissionScreens, AHeldCalloutWaitsForSomethingBetter) {
   EXPECT_FALSE(Shows("Feat"));
 }
 
-/// Each language in a run of its own, since the language is chosen as the game starts. The HUD's place and
-/// the win's coin breakdown are fixed English texts; what the screens' own labels say is in the player's
-/// language.
+/// Each language in a run of its own, since the language is chosen as the game starts. The HUD's place, its
+/// weapon's catalogue name and the win's coin breakdown are fixed English texts; what the screens' own labels
+/// say is in the player's language.
 TEST(MissionTexts, AreFixedEnglishOrInThePlayersLanguage) {
   struct Row {
     const char *language, *claim;
@@ -250,6 +252,10 @@ TEST(MissionTexts, AreFixedEnglishOrInThePlayersLanguage) {
     Drive::RunScript(driver, "begin");
     EXPECT_EQ(text("Campaign"), "CAMPAIGN: 1");
     EXPECT_EQ(text("Mission"), "MISSION: 1");
+    // The weapon button, hidden while one weapon is owned, shows the catalogue's name as it stands.
+    const SceneObject& hud = Ref(Scenes::FindAll<InGameWeaponInventory>(Search::All).at(0))->Object();
+    EXPECT_EQ(Ref(Ref(hud.Parent()->FindBelow("SwitchWeapon"))->Find("Caption"))->GetComponent<Label>()->text,
+              "Bazooka");
     for (const Ref<Character>& enemy : FWGame::current()->enemies) enemy->Damage();
     Drive::RunScript(driver, "until buttons Claim\nwait 1");
     EXPECT_EQ(text("Claim/Caption"), row.claim);
