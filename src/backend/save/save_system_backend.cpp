@@ -55,6 +55,9 @@ void SaveSystemBackend::SaveData(SavedCallback, bool forced) {
   if (_changed.empty() || disableSync) return Bus().Send(OnCloudSave{false});
   const bool throttled =
       _limitDataSync && !forced && _lastSave && Time::RealNow() < *_lastSave + _dataSyncInterval;
+  // Changes made during an upload reach the title only with the next one, which a forced save must not
+  // leave to the autosave.
+  if (_syncing) _forcedWhileSyncing |= forced;
   if (_syncing || throttled) return;
 
   _syncing = true;
@@ -72,6 +75,8 @@ void SaveSystemBackend::OnUploaded(bool success) {
   }
   _syncing = false;
   Bus().Send(OnCloudSave{success});
+  // After a failure the autosave tries again in its time, rather than this at once and for ever.
+  if (std::exchange(_forcedWhileSyncing, false) && success) SaveData({}, true);
 }
 
 void SaveSystemBackend::Flush() {

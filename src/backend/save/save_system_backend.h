@@ -42,6 +42,7 @@ class SaveSystemBackend : public ISaveSystem, public Entity {
   float _dataSyncInterval;
   std::optional<double> _lastSave;
   bool _syncing = false;
+  bool _forcedWhileSyncing = false; ///< A forced save waits for the upload in flight, then goes out.
   std::set<std::string> _changed;   ///< Keys set or removed since the last good upload.
   std::set<std::string> _saveCache; ///< Set while an upload was in flight.
   std::string _unreadableRecord;    ///< Goes along with uploads until one succeeds.
