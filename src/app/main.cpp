@@ -1,34 +1,61 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <random>
 
 #include "app/launch.h"
 #include "engine/base/fatal_error.h"
+#include "engine/base/log_line.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/platform.h"
 
-int main(int argc, char** argv) try {
+namespace {
+
+/// A game started from a desktop has no terminal to say why it did not open, so the line goes to the data
+/// folder's log as well, and into a box on the screen.
+void Tell(const std::string& folder, const std::string& line) {
+  using namespace Ferrowin;
+  fmt::print(stderr, "ferrowin: {}\n", line);
+  if (std::error_code ignored; !folder.empty() && std::filesystem::is_directory(folder, ignored)) {
+    // As an info line, which the terminal has had already in its own words.
+    Log::SetThreshold(Log::Level::Warning);
+    Log::KeepIn((std::filesystem::path(folder) / "log.txt").string());
+    Log::Write(Log::Level::Info, "The game did not start: " + line);
+    Log::KeepIn("");
+  }
+  Platform::ShowFailure("Ferrowin did not start", line);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
   using namespace Ferrowin;
   CLI::App parser("Ferrowin: drag to aim, release to fire, blow holes in the ground.");
   LaunchOptions launch;
-  launch.AddTo(parser);
   try {
-    parser.parse(argc, argv);
-  } catch (const CLI::Success& help) {
-    return parser.exit(help);
+    launch.AddTo(parser);
+    try {
+      parser.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+      return parser.exit(help);
+    }
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "ferrowin: {}\n", error.what());
+    return 1;
   }
-  if (launch.dataFolder.empty()) launch.dataFolder = DataFolder::Default("ferrowin");
-
-  auto game =
-      Launch(launch, {.display = ApplicationOptions::Display::Window, .seed = std::random_device()()});
-  game->Run();
-  // The failure is the run's, and goes with it: hence a copy.
-  const std::string failure = Platform::Failure(); // NOLINT(performance-unnecessary-copy-initialization)
-  game.reset();
-  if (!failure.empty()) throw FatalError(failure);
-  return 0;
-} catch (const std::exception& error) {
-  fmt::print(stderr, "ferrowin: {}\n", error.what());
-  return 1;
+  try {
+    if (launch.dataFolder.empty()) launch.dataFolder = DataFolder::Default("ferrowin");
+    auto game =
+        Launch(launch, {.display = ApplicationOptions::Display::Window, .seed = std::random_device()()});
+    game->Run();
+    // The failure is the run's, and goes with it: hence a copy.
+    const std::string failure = Platform::Failure(); // NOLINT(performance-unnecessary-copy-initialization)
+    game.reset();
+    if (!failure.empty()) throw FatalError(failure);
+    return 0;
+  } catch (const std::exception& error) {
+    Tell(launch.dataFolder, error.what());
+    return 1;
+  }
 }

@@ -250,7 +250,7 @@ TEST_F(Faults, TheWinSequenceMayOutliveItsStage) {
   Do("claim; wait 5");
 }
 
-TEST_F(Faults, AFullDiskRefusesTheResultAndKeepsWhatWasThere) {
+TEST_F(Faults, AFailedWriteRefusesTheResultAndKeepsWhatWasThere) {
   Do("solve; claim; tap NextLevel; until mission 1");
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
@@ -260,7 +260,7 @@ TEST_F(Faults, AFullDiskRefusesTheResultAndKeepsWhatWasThere) {
   Do("solve; wait 2; expect stars 3");
   EXPECT_TRUE(Shows("NotSaved"));
   EXPECT_EQ(SceneTest::Find<Label>("NotSaved/Reason").text,
-            "Your result could not be saved.\nThe disk is full.");
+            "Your result could not be saved.\nThe file title.db could not be written to: File too large.");
   setrlimit(RLIMIT_FSIZE, &limit);
   Do("tap Retry; until screen main; solve; until stars 6");
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/base/log.h"
 #include "engine/base/run.h"
 
@@ -82,6 +84,16 @@ void Fail(const std::string& message) {
 }
 
 const std::string& Failure() { return Current().failure; }
+
+void ShowFailure(const std::string& title, const std::string& message) {
+  // Asked for a display where there is none, the system's libraries have their own say on the terminal.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy" && !driver.empty())
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 bool CanRumble() { return Rumbler() != nullptr; }
 

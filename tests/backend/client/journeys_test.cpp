@@ -309,12 +309,14 @@ TEST_P(Journey, AWinThatIsNotSavedSaysWhyWhenTheTitleSays) {
     std::string cause;
   };
   const Case cases[] = {
-      {"a full disk",
+      // Not a full disk, and not to be called one.
+      {"a file that may grow no more",
        [&] {
          const rlimit full{0, files.rlim_max};
          setrlimit(RLIMIT_FSIZE, &full);
        },
-       [&] { setrlimit(RLIMIT_FSIZE, &files); }, "The disk is full."},
+       [&] { setrlimit(RLIMIT_FSIZE, &files); },
+       "The file title.db could not be written to: File too large."},
       {"no answer",
        [&] {
          transport->forged["ExecuteCloudScript"] =
