@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <ctime>
 #include <mutex>
 
@@ -108,8 +107,7 @@ std::string StorageCause(const SQLite::Exception& error, int systemError) {
     case SQLITE_IOERR_FSYNC:
     case SQLITE_IOERR_TRUNCATE:
       if (systemError == ENOSPC || systemError == EDQUOT) return "The disk is full.";
-      return std::string("The file title.db could not be written to: ") +
-             (systemError ? std::strerror(systemError) : error.what()) + ".";
+      return "The file title.db could not be written to.";
     case SQLITE_READONLY_DBMOVED:
       return "The file title.db was removed from the data folder.";
     case SQLITE_READONLY:

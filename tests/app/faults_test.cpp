@@ -260,7 +260,7 @@ TEST_F(Faults, AFailedWriteRefusesTheResultAndKeepsWhatWasThere) {
   Do("solve; wait 2; expect stars 3");
   EXPECT_TRUE(Shows("NotSaved"));
   EXPECT_EQ(SceneTest::Find<Label>("NotSaved/Reason").text,
-            "Your result could not be saved.\nThe file title.db could not be written to: File too large.");
+            "Your result could not be saved.\nThe file title.db could not be written to.");
   setrlimit(RLIMIT_FSIZE, &limit);
   Do("tap Retry; until screen main; solve; until stars 6");
 }

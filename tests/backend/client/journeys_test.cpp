@@ -315,8 +315,7 @@ TEST_P(Journey, AWinThatIsNotSavedSaysWhyWhenTheTitleSays) {
          const rlimit full{0, files.rlim_max};
          setrlimit(RLIMIT_FSIZE, &full);
        },
-       [&] { setrlimit(RLIMIT_FSIZE, &files); },
-       "The file title.db could not be written to: File too large."},
+       [&] { setrlimit(RLIMIT_FSIZE, &files); }, "The file title.db could not be written to."},
       {"no answer",
        [&] {
          transport->forged["ExecuteCloudScript"] =
