@@ -172,7 +172,8 @@ void AccountStore::Prepare() {
   Transact([this] {
     if (database.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0) {
       // A file is made with its schema before it takes its name, so one without is not ours to fill.
-      if (!database.getFilename().empty()) throw std::runtime_error("it holds no title database");
+      if (*sqlite3_db_filename(database.getHandle(), "main") != '\0')
+        throw std::runtime_error("it holds no title database");
       database.exec(kSchema);
     }
     if (database.execAndGet("PRAGMA user_version").getInt() != kSchemaVersion) {

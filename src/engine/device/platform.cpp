@@ -36,6 +36,20 @@ SDL_Haptic* Rumbler() {
   return haptic;
 }
 
+/// Broken at spaces into lines that a box of the system's, which may not wrap them, keeps on the screen.
+std::string Wrapped(std::string text) {
+  constexpr std::size_t kColumns = 72;
+  std::size_t lineStart = 0;
+  for (std::size_t space = text.find(' '); space != std::string::npos; space = text.find(' ', space + 1)) {
+    const std::size_t next = text.find(' ', space + 1);
+    if ((next == std::string::npos ? text.size() : next) - lineStart > kColumns) {
+      text[space] = '\n';
+      lineStart = space + 1;
+    }
+  }
+  return text;
+}
+
 } // namespace
 
 Wishes& Wished() { return Current().wishes; }
@@ -91,7 +105,7 @@ void ShowFailure(const std::string& title, const std::string& message) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver != "offscreen" && driver != "dummy" && !driver.empty())
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message).c_str(), nullptr);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

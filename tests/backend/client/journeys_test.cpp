@@ -250,6 +250,30 @@ TEST_P(Journey, AReplyLostAfterTheTitleActedIsReadBackBeforeTheCallerHearsOfIt) 
   EXPECT_FALSE(Win("meadow_m01").Improved) << "the lost win counted";
 }
 
+TEST_P(Journey, AWinRebuiltFromTheReadAfterACutReplyShowsTheStarsOfThatPlay) {
+  LogIn();
+  ExpectError("");
+  struct Case {
+    const char* level;
+    int bestBullets, bullets, rating;
+    bool improved;
+  };
+  const Case cases[] = {
+      {"meadow_m01", 2, 0, 1, false}, // below the best, which the title keeps
+      {"meadow_m02", 0, 1, 2, true},  // above it, which the title now holds
+      {"meadow_m03", 1, 1, 2, false}, // the same again
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.level);
+    ASSERT_TRUE(Win(row.level, row.bestBullets).Success);
+    CutNextReply();
+    const LevelCompleteResponse win = Win(row.level, row.bullets);
+    EXPECT_TRUE(win.Success) << "taken, as the read shows";
+    EXPECT_EQ(win.Rating, row.rating);
+    EXPECT_EQ(win.Improved, row.improved);
+  }
+}
+
 TEST_P(Journey, EachWinPaysTheWalletOnceWhateverTheTitleKeepsOfItsPayments) {
   LogIn();
   struct Case {
