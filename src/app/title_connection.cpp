@@ -54,6 +54,28 @@ void ClearForTitle(const std::string& path) {
   if (!missing) std::filesystem::remove(path);
 }
 
+/// What a player may do about a file that is there and can't be used. Each file named must go, or the next
+/// start refuses the one left behind.
+std::string AdviceFor(const Title::UnusableDatabase& error) {
+  if (error.cause == "it is read-only") return "let the game write to it";
+  if (!Preferences::Has(kAccountIsLocal)) return "restore it, or move it away to start a new account";
+  return fmt::format("restore it, or move it and {} away to start a new account",
+                     DataFolder::PathOf("preferences.db"));
+}
+
+/// The local title finds the account by this device's id, so a title.db that holds accounts and none of
+/// them this device's is another device's, or the preferences are: a new account would be put in beside
+/// theirs, and the one that the device had played left out of reach.
+void RefuseAnotherDevicesFile(const std::string& path) {
+  if (!Title::LocalTitle::MayHoldAccounts(path) ||
+      Title::LocalTitle::HoldsAccountOf(path, Preferences::DeviceId()))
+    return;
+  throw std::runtime_error(fmt::format(
+      "{} holds no account of the device that {} names, so one of the two comes from another device: nothing "
+      "was changed; put back the two that belong together, or move both away to start a new account",
+      path, DataFolder::PathOf("preferences.db")));
+}
+
 /// Runs the local title's calls off the main thread.
 class LocalTransport : public ITitleTransport {
  public:
@@ -62,12 +84,18 @@ class LocalTransport : public ITitleTransport {
     try {
       ClearForTitle(path);
       title = std::make_shared<Title::LocalTitle>(path, readContent, Random::Stream(HashBytes("title"))());
+      RefuseAnotherDevicesFile(path);
       DataFolder::Keep(path);
       if (!Preferences::Has(kAccountIsLocal)) Preferences::SetString(kAccountIsLocal, "1");
+      return;
+    } catch (const Title::UnusableDatabase& error) {
+      failure =
+          fmt::format("{} can't be used: {}. It was left as it is; {}", path, error.cause, AdviceFor(error));
     } catch (const std::exception& error) {
       failure = error.what();
-      Platform::Fail(failure);
     }
+    title.reset();
+    Platform::Fail(failure);
   }
 
   void Exchange(TitleCall call, Owner owner, Read read, Done done) override {

@@ -58,7 +58,8 @@ Application::Application(const ApplicationOptions& options)
   DataFolder::Use(options.dataFolder);
   folderLock.emplace(DataFolder::Path());
   Log::KeepIn(DataFolder::PathOf("log.txt"));
-  Preferences::Open(DataFolder::PathOf("preferences.db"), options.beforeNewPreferences);
+  Preferences::Open(DataFolder::PathOf("preferences.db"), options.beforeNewPreferences,
+                    options.keptWithPreferences);
   DataFolder::Keep(DataFolder::PathOf("preferences.db"));
 
   // Undrawn, the game sees the screen that a window of that size would show.

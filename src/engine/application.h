@@ -34,6 +34,8 @@ struct ApplicationOptions {
   /// Runs before a start makes the preferences, as for a new player; throws, with one plain line, when other
   /// files in the data folder show a player who has played.
   std::function<void()> beforeNewPreferences;
+  /// Files of the data folder that hold the account together with the preferences, and go with them.
+  std::vector<std::string> keptWithPreferences;
 };
 
 /// The engine, from start to end, and the run of the game that it holds. There is one at a time.

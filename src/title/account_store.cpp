@@ -1,5 +1,7 @@
 #include "title/account_store.h"
 
+#include "title/local_title.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <sqlite3.h>
@@ -131,8 +133,7 @@ AccountStore::AccountStore(const std::string& path) try
 } catch (const MakeFailure&) {
   throw;
 } catch (const std::exception& error) {
-  throw std::runtime_error("Cannot use " + path + " (" + error.what() +
-                           "). It was left as it is; restore it, or move it away to start a new account.");
+  throw UnusableDatabase(path, error.what());
 }
 
 bool AccountStore::MayHoldAccounts(const std::string& path) {
@@ -147,6 +148,18 @@ bool AccountStore::MayHoldAccounts(const std::string& path) {
   }
 }
 
+bool AccountStore::HoldsAccountOf(const std::string& path, const std::string& id) {
+  try {
+    SQLite::Database database(RequireHeader(path), SQLite::OPEN_READONLY);
+    auto found =
+        Query(database,
+              "SELECT EXISTS (SELECT 1 FROM accounts WHERE substr(login, instr(login, ':') + 1) = ?)", id);
+    return found.executeStep() && found.getColumn(0).getInt() != 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 void AccountStore::Prepare() {
   // SQLite opens a write-protected file for reading only, and every result would then fail to be saved.
   if (sqlite3_db_readonly(database.getHandle(), "main") == 1) throw std::runtime_error("it is read-only");
@@ -157,7 +170,12 @@ void AccountStore::Prepare() {
   // read.
   database.exec("PRAGMA synchronous = EXTRA");
   Transact([this] {
-    if (database.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0) database.exec(kSchema);
+    if (database.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0) {
+      // A file is made with its schema before it takes its name, so one without is not ours to fill.
+      if (*sqlite3_db_filename(database.getHandle(), "main") != '\0')
+        throw std::runtime_error("it holds no title database");
+      database.exec(kSchema);
+    }
     if (database.execAndGet("PRAGMA user_version").getInt() != kSchemaVersion) {
       throw std::runtime_error("it is not a title database of this version");
     }
@@ -170,6 +188,8 @@ void AccountStore::Transact(const std::function<void()>& work) {
   work();
   transaction.commit();
 }
+
+int AccountStore::SystemError() const { return sqlite3_system_errno(database.getHandle()); }
 
 std::optional<std::int64_t> AccountStore::FindAccount(const std::string& login) {
   auto row = Query(database, "SELECT id FROM accounts WHERE login = ?", login);

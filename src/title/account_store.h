@@ -25,9 +25,13 @@ class AccountStore {
   /// Whether the file at `path` may hold an account: not when it is missing or empty, or can be read and
   /// holds none. It is only read.
   static bool MayHoldAccounts(const std::string& path);
+  /// Whether an account of the database at `path` logs in with `id`, by any kind of login. It is only read.
+  static bool HoldsAccountOf(const std::string& path, const std::string& id);
 
   /// Runs `work` as one transaction: on disk when this returns, undone if `work` throws.
   void Transact(const std::function<void()>& work);
+  /// The system's error number of the file access that last failed, or 0.
+  int SystemError() const;
 
   std::optional<std::int64_t> FindAccount(const std::string& login);
   std::int64_t AddAccount(const std::string& login);

@@ -1,5 +1,6 @@
 #include "title/local_title.h"
 
+#include <cerrno>
 #include <charconv>
 #include <ctime>
 #include <mutex>
@@ -98,13 +99,15 @@ Reply Failure(Reason reason, const char* message) {
 }
 
 /// What keeps the database from being written, in words a player can act on; SQLite's own otherwise.
-const char* StorageCause(const SQLite::Exception& error) {
+std::string StorageCause(const SQLite::Exception& error, int systemError) {
   switch (error.getExtendedErrorCode()) {
     case SQLITE_FULL:
+      return "The disk is full.";
     case SQLITE_IOERR_WRITE:
     case SQLITE_IOERR_FSYNC:
     case SQLITE_IOERR_TRUNCATE:
-      return "The disk is full.";
+      if (systemError == ENOSPC || systemError == EDQUOT) return "The disk is full.";
+      return "The file title.db could not be written to.";
     case SQLITE_READONLY_DBMOVED:
       return "The file title.db was removed from the data folder.";
     case SQLITE_READONLY:
@@ -129,6 +132,11 @@ class LocalTitle::Service {
     Json data;
     store.Transact([&] { data = Dispatch(request, Params(body)); });
     return data;
+  }
+
+  int SystemError() {
+    const std::scoped_lock lock(mutex);
+    return store.SystemError();
   }
 
  private:
@@ -292,13 +300,17 @@ bool LocalTitle::MayHoldAccounts(const std::string& databasePath) {
   return AccountStore::MayHoldAccounts(databasePath);
 }
 
+bool LocalTitle::HoldsAccountOf(const std::string& databasePath, const std::string& id) {
+  return AccountStore::HoldsAccountOf(databasePath, id);
+}
+
 Reply LocalTitle::Answer(const Request& request) {
   try {
     return Envelope({{"code", 200}, {"status", "OK"}, {"data", service->Answer(request)}});
   } catch (const Refusal& refusal) {
     return Failure(refusal.reason, refusal.what());
   } catch (const SQLite::Exception& error) {
-    return Failure(Reason::InternalError, StorageCause(error));
+    return Failure(Reason::InternalError, StorageCause(error, service->SystemError()).c_str());
   } catch (const std::exception& error) {
     return Failure(Reason::InternalError, error.what());
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace Title {
@@ -20,6 +21,16 @@ struct Reply {
   std::string body; // the JSON envelope
 };
 
+/// A database that is there but can't be used. It was left as it is.
+struct UnusableDatabase : std::runtime_error {
+  UnusableDatabase(const std::string& path, std::string cause)
+      : runtime_error("Cannot use " + path + " (" + cause +
+                      "). It was left as it is; restore it, or move it away to start a new account."),
+        cause(std::move(cause)) {}
+
+  std::string cause; ///< "it is read-only"
+};
+
 /// The backend service's side of the protocol, kept in one SQLite file. It trusts nothing that a client says.
 class LocalTitle {
  public:
@@ -33,6 +44,8 @@ class LocalTitle {
   /// Whether the database at `path` may hold a player's account: not when it is missing or empty, or holds
   /// none. It is only read.
   static bool MayHoldAccounts(const std::string& databasePath);
+  /// Whether an account of the database at `path` logs in with `id`, by any kind of login. It is only read.
+  static bool HoldsAccountOf(const std::string& databasePath, const std::string& id);
 
   /// Each call is one transaction, on disk before this returns. Safe from any thread; failures are replies.
   Reply Answer(const Request& request);

@@ -144,6 +144,85 @@ TEST_P(KillLoop, FindsAfterAKillAtAnyMomentWhatWasLastShown) {
   EXPECT_GT(strict, kKills / 2);
 }
 
+// Where the title keeps no record of what it paid into the wallet, only the saved record holds the win's
+// nuts, so that record must leave with the win and not wait out the uploads' throttle.
+TEST_F(Faults, KillsInTheSecondsAfterAWinOnATitleWithoutALedgerLoseNothing) {
+  constexpr int kKills = 52;
+  constexpr float kAfterTheReply = 10;
+  struct Shown {
+    bool settled; // no call was on its way, so that nothing unseen can have reached the title
+    int64_t stars, wallet;
+    double now;
+  };
+  // The title answers in this process, on its clock, while each game runs in a child that leaves this run.
+  std::optional<Engine::Run> titleRun(std::in_place);
+  Time::UnixMicroseconds();
+  HostedTitle title(folder.Path() + "/hosted.db");
+  title.fault = HostedTitle::Fault::NoCredits;
+  Files::Replace(folder.Path() + "/settings.json",
+                 fmt::format(R"({{"backend": {{"url": "{}"}}}})", title.Url()));
+  Random random(7);
+  Shown last{};
+  int strict = 0;
+  for (int run = 0; run <= kKills; ++run) {
+    int reports[2], go[2];
+    ASSERT_EQ(pipe(reports), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      titleRun.reset();
+      Log::Guarded([&] {
+        StartGame();
+        Drive::AwaitStartUp(*driver);
+        const auto report = [&] {
+          const Shown now{Background::Undelivered(Background::Lane::Backend) == 0, Count("stars"),
+                          Count("wallet"), Time::RealNow()};
+          char goOn = 0;
+          if (write(reports[1], &now, sizeof now) != sizeof now || read(go[0], &goOn, 1) != 1) std::_Exit(1);
+        };
+        report();
+        driver->aroundFrame = [&](const auto& frame) {
+          frame();
+          report();
+        };
+        // No other win is on its way in the seconds after one.
+        for (;;) Do(fmt::format("play 0 {}; solve; wait 12", std::min<int64_t>(Count("stars") / 3, 9)));
+      });
+      std::_Exit(1);
+    }
+    close(reports[1]);
+    close(go[0]);
+    Shown now{};
+    ASSERT_EQ(read(reports[0], &now, sizeof now), ssize_t(sizeof now)) << "run " << run;
+    if (run > 0 && last.settled) {
+      ++strict;
+      EXPECT_EQ(now.stars, last.stars) << "run " << run;
+      EXPECT_EQ(now.wallet, last.wallet) << "run " << run << ": the nuts of a win were lost";
+    } else if (run > 0) {
+      // The upload was on its way: what only it held may be lost with it, but the title's own is kept.
+      EXPECT_EQ(now.stars, last.stars) << "run " << run;
+    }
+    // The kill comes at a moment within the seconds after the win's reply has paid the wallet.
+    const int64_t before = now.wallet;
+    const float delay = random.Range(0.0f, kAfterTheReply);
+    std::optional<double> paid;
+    for (;;) {
+      if (!paid && now.wallet > before) paid = now.now;
+      if (paid && now.now >= *paid + delay) break;
+      if (write(go[1], "g", 1) != 1 || read(reports[0], &now, sizeof now) != sizeof now) break;
+    }
+    ASSERT_TRUE(paid) << "run " << run;
+    last = now;
+    kill(child, SIGKILL);
+    close(go[1]);
+    close(reports[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "run " << run;
+  }
+  EXPECT_GT(strict, kKills / 2);
+}
+
 TEST_F(Faults, AKillJustAfterAWinKeepsTheNutsThatItShows) {
   const std::string shown = folder.Path() + "/shown";
   // The reply is in and the counter has begun to count, but nothing has been uploaded yet.
@@ -171,7 +250,7 @@ TEST_F(Faults, TheWinSequenceMayOutliveItsStage) {
   Do("claim; wait 5");
 }
 
-TEST_F(Faults, AFullDiskRefusesTheResultAndKeepsWhatWasThere) {
+TEST_F(Faults, AFailedWriteRefusesTheResultAndKeepsWhatWasThere) {
   Do("solve; claim; tap NextLevel; until mission 1");
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
@@ -181,7 +260,7 @@ TEST_F(Faults, AFullDiskRefusesTheResultAndKeepsWhatWasThere) {
   Do("solve; wait 2; expect stars 3");
   EXPECT_TRUE(Shows("NotSaved"));
   EXPECT_EQ(SceneTest::Find<Label>("NotSaved/Reason").text,
-            "Your result could not be saved.\nThe disk is full.");
+            "Your result could not be saved.\nThe file title.db could not be written to.");
   setrlimit(RLIMIT_FSIZE, &limit);
   Do("tap Retry; until screen main; solve; until stars 6");
 }

@@ -46,14 +46,26 @@ TEST_F(Programs, BadInputGivesOnePlainLineAndAFailingStatus) {
       {"\"$build\"/ferrowin --settings none.json", 1, "none.json can't be read"},
       {"echo '{' >s.json; \"$build\"/ferrowin --settings s.json", 1, "s.json is not a JSON object"},
       {R"(echo '{"mail":{"port":"x"}}' >s.json; "$build"/ferrowin --settings s.json)", 1,
-       "mail: port: expected a whole number"},
+       "mail: port: expected a whole number from 1 to 65535"},
       {"touch file; \"$build\"/ferrowin --data-dir file/data", 1, "file/data can't be written"},
       {R"(echo '{"titleId":""}' >s.json; "$build"/ferrowin --settings s.json)", 1, "titleId"},
       {R"(echo '{"titleId":7}' >s.json; "$build"/ferrowin --settings s.json)", 1, "titleId"},
-      {"\"$build\"/ferrowin --settings /dev/zero", 1, "/dev/zero is larger than 1 MB"},
+      {"\"$build\"/ferrowin --settings /dev/zero", 1, "/dev/zero is not a regular file"},
+      {"mkfifo pipe; timeout 10 \"$build\"/ferrowin --settings pipe", 1, "pipe is not a regular file"},
+      {"head -c 2000000 /dev/zero >big.json; \"$build\"/ferrowin --settings big.json", 1, "larger than 1 MB"},
       {R"(echo '{"backend":{"url":5}}' >s.json; "$build"/ferrowin --settings s.json)", 1, "backend: url"},
       {R"(echo '{"backend":{"url":"file:///etc/passwd"}}' >s.json; "$build"/ferrowin --settings s.json)", 1,
        "backend: url: expected an http or https address"},
+      {R"(echo '{"backend":{"url":"http://title.example.com"}}' >s.json; "$build"/ferrowin --settings s.json)",
+       1, "backend: url: expected an https address, or http on this machine"},
+      {R"(echo '{"backend":{"url":"http://"}}' >s.json; "$build"/ferrowin --settings s.json)", 1,
+       "backend: url: expected an address with a host"},
+      {R"(echo '{"backend":{"url":"https://:443/x"}}' >s.json; "$build"/ferrowin --settings s.json)", 1,
+       "backend: url: expected an address with a host"},
+      {R"(printf %s '{"backend":{"url":"https://title.example.com/\r\nX: 1"}}' >s.json; "$build"/ferrowin --settings s.json)",
+       1, "backend: url: expected an address without control characters"},
+      {R"(echo '{"mail":{"port":25.5}}' >s.json; "$build"/ferrowin --settings s.json)", 1,
+       "mail: port: expected a whole number from 1 to 65535"},
       {R"(echo '{"addresses":{"store":"javascript:x"}}' >s.json; "$build"/ferrowin --settings s.json)", 1,
        "addresses: store"},
       {R"(echo '{"addresses":{"privacyPolicy":"file:///"}}' >s.json; "$build"/ferrowin --settings s.json)", 1,
@@ -97,10 +109,29 @@ TEST_F(Programs, ADamagedOrMisplacedFileIsNamedAndKeptAndNeverTakenForANewPlayer
   // The game as a nobody, since nothing is write-protected from the superuser. It runs from a copy here,
   // since a nobody may not reach the build folder.
   const std::string nobody =
-      "mkdir game && cp -r \"$build/ferrowin\" \"$build/content\" game && build=$PWD/game && "
+      "rm -rf game && mkdir game && cp -r \"$build/ferrowin\" \"$build/content\" game && build=$PWD/game && "
       "$(test $(id -u) = 0 && echo setpriv --reuid=65534 --regid=65534 --keep-groups) ";
+  // Another device's pair, and a title database that holds nothing, not even its tables.
+  ASSERT_EQ(
+      Run("mkdir other && cd other && echo 'wait 10' | \"$build\"/ferrowin-drive --data-dir . - 2>/dev/null "
+          "&& python3 -c \"import sqlite3; d = sqlite3.connect('../bare.db'); d.execute('CREATE TABLE t "
+          "(a)'); "
+          "d.execute('DROP TABLE t'); d.commit()\"",
+          false)
+          .status,
+      0);
+  const std::string others[] = {Files::Read(folder.Path() + "/other/title.db").value(),
+                                Files::Read(folder.Path() + "/other/preferences.db").value()};
+  const std::string bare = Files::Read(folder.Path() + "/bare.db").value();
   const std::tuple<const char*, std::string, std::string, std::string, std::string> cases[] = {
       {"an empty title.db", "", played[1], "title.db", ""},
+      {"a title.db that is a database without tables", bare, played[1],
+       "title.db holds no title database move it and preferences.db away", ""},
+      {"another device's title.db", others[0], played[1], "title.db preferences.db another device", ""},
+      {"another device's preferences.db", played[0], others[1], "title.db preferences.db another device", ""},
+      {"a write-protected preferences.db", played[0], played[1], "preferences.db read-only",
+       "chmod 444 preferences.db && chmod 777 . title.db && " + nobody},
+      {"a damaged preferences.db", played[0], "x", "preferences.db move it and title.db away", ""},
       {"a title.db of one byte", "S", played[1], "title.db", ""},
       {"an empty preferences.db", played[0], "", "preferences.db", ""},
       {"a truncated preferences.db", played[0], played[1].substr(0, 4096), "preferences.db", ""},
@@ -122,7 +153,15 @@ TEST_F(Programs, ADamagedOrMisplacedFileIsNamedAndKeptAndNeverTakenForANewPlayer
     std::istringstream words(complaint);
     for (std::string word; words >> word;) EXPECT_THAT(outcome.output, HasSubstr(word)) << name;
     EXPECT_TRUE(Files::Read(title) == titleBytes && Files::Read(preferences) == preferencesBytes) << name;
+    // Where a player who started the game from a desktop, with no terminal, finds it as well (a nobody
+    // may not write to this log).
+    std::string line = outcome.output.substr(outcome.output.find(' ') + 1);
+    if (line.ends_with('\n')) line.pop_back();
+    if (prepare.empty()) {
+      EXPECT_THAT(Files::Read(folder.Path() + "/log.txt").value_or(""), HasSubstr(line)) << name;
+    }
     std::filesystem::permissions(title, std::filesystem::perms::owner_all);
+    std::filesystem::permissions(preferences, std::filesystem::perms::owner_all);
   }
 }
 

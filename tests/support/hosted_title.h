@@ -61,7 +61,9 @@ class HostedTitle {
   static std::string WithoutCredits(const std::string& body) {
     Title::Json reply = Title::Json::parse(body);
     for (const char* records : {"/data/InfoResultPayload/UserReadOnlyData", "/data/Data"}) {
-      if (const Title::Json::json_pointer at(records); reply.contains(at)) reply[at].erase("Credits");
+      const Title::Json::json_pointer at(records);
+      // A new account's records may be null.
+      if (reply.contains(at) && reply[at].is_object()) reply[at].erase("Credits");
     }
     return reply.dump();
   }

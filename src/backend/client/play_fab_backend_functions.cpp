@@ -182,7 +182,13 @@ void PlayFabBackend::SendLevelComplete(const BackendLevelData& backendLevelData,
         if (!result.Success) {
           result.Error = reply.Message;
           // The caches hold what the title holds by now: a win that shows there was taken.
-          if (auto taken = TakenWin(before, TraceOfWin(backendLevelData.LevelId))) result = *taken;
+          if (auto taken = TakenWin(before, TraceOfWin(backendLevelData.LevelId))) {
+            result = *taken;
+            // The title keeps the best rating only; one that it did not improve was this play's at most, and
+            // the shots left earn a star each.
+            if (!result.Improved)
+              result.Rating = std::min(result.Rating, std::clamp(backendLevelData.Bullets, 0, 2) + 1);
+          }
         }
         auto ratings = GetReadOnlyValue<CountMap>("LevelRatings");
         if (result.Success && reply.Success) {

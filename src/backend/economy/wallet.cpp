@@ -48,6 +48,9 @@ void PayForWin(PlayFabBackend& backend, int64_t amount) {
     inventory->titlePayments = kMaxAmount;
   }
   save(*inventory);
+  // A set waits out the upload throttle, and a kill meanwhile would lose the win's nuts where no title's
+  // record holds them.
+  RequireService<ISaveSystem>().SaveData({}, true);
 }
 
 int64_t TakePayments(const PlayFabBackend& backend, bool announce) {

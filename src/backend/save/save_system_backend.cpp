@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kRecord = "SaveData";
 constexpr double kFlushSeconds = 2;
+constexpr int kTitleFailure = 500;
 
 } // namespace
 
@@ -55,15 +56,23 @@ void SaveSystemBackend::SaveData(SavedCallback, bool forced) {
   if (_changed.empty() || disableSync) return Bus().Send(OnCloudSave{false});
   const bool throttled =
       _limitDataSync && !forced && _lastSave && Time::RealNow() < *_lastSave + _dataSyncInterval;
+  // Changes made during an upload reach the title only with the next one, which a forced save must not
+  // leave to the autosave.
+  if (_syncing) _forcedWhileSyncing |= forced;
   if (_syncing || throttled) return;
 
   _syncing = true;
   // The save's keys live inside the one record, so a removed key is not one of the player's records to
   // delete.
-  _backend.UpdateUserData(Records(), {}, {this, [this](const auto& reply) { OnUploaded(reply.Success); }});
+  _backend.UpdateUserData(Records(), {}, {this, &SaveSystemBackend::OnUploaded});
 }
 
-void SaveSystemBackend::OnUploaded(bool success) {
+void SaveSystemBackend::OnUploaded(const PlayFabResponse<UpdateUserDataResult>& reply) {
+  const bool success = reply.Success;
+  // The title's own failure says why; the others are a connection's, or a reply that did not read.
+  _failure.reset();
+  if (!success)
+    _failure = reply.Error && reply.Error->HttpCode == kTitleFailure ? reply.Error->ErrorMessage : "";
   if (success) {
     _lastSave = Time::RealNow();
     _backend.RememberSave();
@@ -72,12 +81,19 @@ void SaveSystemBackend::OnUploaded(bool success) {
   }
   _syncing = false;
   Bus().Send(OnCloudSave{success});
+  // After a failure the autosave tries again in its time, rather than this at once and for ever.
+  if (std::exchange(_forcedWhileSyncing, false) && success) SaveData({}, true);
 }
 
 void SaveSystemBackend::Flush() {
   // An upload in flight is no obstacle: calls arrive in order, so this one has the last word.
   if (!disableSync && !_changed.empty()) _backend.UpdateUserData(Records(), {});
   if (!Background::WaitIdle(kFlushSeconds)) Log::Warn("The last changes may not have been saved");
+}
+
+std::optional<std::string> SaveSystemBackend::UnsentFailure(const std::string& key) const {
+  if (!_failure || (!_changed.contains(key) && !_saveCache.contains(key))) return std::nullopt;
+  return _failure;
 }
 
 SaveDictionary SaveSystemBackend::Records() const {

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "backend/client/client_models.h"
+#include "backend/client/play_fab_response.h"
 #include "core/save/save_system.h"
 #include "engine/base/ref.h"
 
@@ -23,6 +25,9 @@ class SaveSystemBackend : public ISaveSystem, public Entity {
   void SaveData(SavedCallback savedToFileCallback = {}, bool forced = false) override;
   /// For the end of the run: sends whatever is not known to have arrived, and blocks for up to two seconds.
   void Flush();
+  /// While `key`'s change has not reached the title and the last upload failed: why, in the title's words,
+  /// or empty when no answer came from it. The autosave goes on trying.
+  std::optional<std::string> UnsentFailure(const std::string& key) const;
 
   bool disableSync = false; ///< Stops uploads for good.
   bool IsNewSave = false;   ///< There was no readable record.
@@ -35,16 +40,18 @@ class SaveSystemBackend : public ISaveSystem, public Entity {
   void OnUnreadableValue(const JsonError& error) const override;
 
   SaveDictionary Records() const;
-  void OnUploaded(bool success);
+  void OnUploaded(const PlayFabResponse<UpdateUserDataResult>& reply);
 
   PlayFabBackend& _backend;
   bool _limitDataSync;
   float _dataSyncInterval;
   std::optional<double> _lastSave;
   bool _syncing = false;
-  std::set<std::string> _changed;   ///< Keys set or removed since the last good upload.
-  std::set<std::string> _saveCache; ///< Set while an upload was in flight.
-  std::string _unreadableRecord;    ///< Goes along with uploads until one succeeds.
+  bool _forcedWhileSyncing = false;    ///< A forced save waits for the upload in flight, then goes out.
+  std::set<std::string> _changed;      ///< Keys set or removed since the last good upload.
+  std::set<std::string> _saveCache;    ///< Set while an upload was in flight.
+  std::string _unreadableRecord;       ///< Goes along with uploads until one succeeds.
+  std::optional<std::string> _failure; ///< Of the last upload, unless it succeeded.
 };
 
 } // namespace Ferrowin

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/base/log.h"
 #include "engine/base/run.h"
 
@@ -32,6 +34,20 @@ SDL_Haptic* OpenRumbler() {
 SDL_Haptic* Rumbler() {
   static SDL_Haptic* const haptic = OpenRumbler();
   return haptic;
+}
+
+/// Broken at spaces into lines that a box of the system's, which may not wrap them, keeps on the screen.
+std::string Wrapped(std::string text) {
+  constexpr std::size_t kColumns = 72;
+  std::size_t lineStart = 0;
+  for (std::size_t space = text.find(' '); space != std::string::npos; space = text.find(' ', space + 1)) {
+    const std::size_t next = text.find(' ', space + 1);
+    if ((next == std::string::npos ? text.size() : next) - lineStart > kColumns) {
+      text[space] = '\n';
+      lineStart = space + 1;
+    }
+  }
+  return text;
 }
 
 } // namespace
@@ -82,6 +98,16 @@ void Fail(const std::string& message) {
 }
 
 const std::string& Failure() { return Current().failure; }
+
+void ShowFailure(const std::string& title, const std::string& message) {
+  // Asked for a display where there is none, the system's libraries have their own say on the terminal.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy" && !driver.empty())
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message).c_str(), nullptr);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 bool CanRumble() { return Rumbler() != nullptr; }
 

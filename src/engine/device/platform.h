@@ -47,6 +47,10 @@ Event<const Dialog&>& DialogShown();
 void Fail(const std::string& message);
 /// Empty unless `Fail` was called.
 const std::string& Failure();
+/// For a game that ends before its window opens: shows `message` in a box of the system's until it is closed,
+/// where a display can show one. Without a display, or on one that shows nothing (offscreen, dummy), it
+/// returns at once.
+void ShowFailure(const std::string& title, const std::string& message);
 
 bool CanRumble();
 /// `strength` is 0..1; 0 stops the rumble.

@@ -143,7 +143,8 @@ bool IsMissingOrEmpty(const std::string& path) {
 
 } // namespace
 
-void Open(const std::string& path, const std::function<void()>& beforeMaking) {
+void Open(const std::string& path, const std::function<void()>& beforeMaking,
+          const std::vector<std::string>& keptWith) {
   if (IsMissingOrEmpty(path)) {
     if (beforeMaking) beforeMaking();
     Make(path);
@@ -154,6 +155,14 @@ void Open(const std::string& path, const std::function<void()>& beforeMaking) {
       damage = "it is not a preferences database";
     } else {
       database.emplace(path, SQLite::OPEN_READWRITE, kBusyMilliseconds);
+      // SQLite opens a write-protected file for reading only, and what the game notes in it would be lost.
+      if (sqlite3_db_readonly(database->getHandle(), "main") == 1) {
+        Close();
+        throw FatalError(
+            fmt::format("the preferences file {} can't be used: it is read-only. Nothing was "
+                        "changed; let the game write to it",
+                        path));
+      }
       damage = FindDamage();
     }
   } catch (const SQLite::Exception& error) {
@@ -161,11 +170,16 @@ void Open(const std::string& path, const std::function<void()>& beforeMaking) {
   }
   if (!damage) return;
   Close();
+  // Moved away alone, it would leave the account's other files refusing a new one.
+  std::string others;
+  for (const std::string& name : keptWith) {
+    const std::string other = (std::filesystem::path(path).parent_path() / name).string();
+    if (std::error_code ignored; std::filesystem::exists(other, ignored)) others += " and " + other;
+  }
   throw FatalError(
       fmt::format("the preferences file {} can't be used: {}. It holds the id that finds the account, so it "
-                  "was left as it "
-                  "is; restore it, or move it away to start a new account.",
-                  path, *damage));
+                  "was left as it is; restore it, or move it{} away to start a new account.",
+                  path, *damage, others));
 }
 
 void Close() {

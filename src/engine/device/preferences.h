@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/prelude.h"
 
@@ -11,8 +12,10 @@ namespace Engine::Preferences {
 
 /// A file that is missing, or empty as one made but never written, is made whole before it takes its name,
 /// once `beforeMaking` has not thrown. Throws `FatalError`, and leaves the file alone, when it can't be
-/// read: it holds the id that finds the account.
-void Open(const std::string& path, const std::function<void()>& beforeMaking = {});
+/// read: it holds the id that finds the account. Of `keptWith`, the files beside it that hold the account
+/// with it, the advice names those that are there.
+void Open(const std::string& path, const std::function<void()>& beforeMaking = {},
+          const std::vector<std::string>& keptWith = {});
 void Close();
 
 bool Has(const std::string& key);

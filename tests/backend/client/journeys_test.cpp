@@ -250,6 +250,30 @@ TEST_P(Journey, AReplyLostAfterTheTitleActedIsReadBackBeforeTheCallerHearsOfIt) 
   EXPECT_FALSE(Win("meadow_m01").Improved) << "the lost win counted";
 }
 
+TEST_P(Journey, AWinRebuiltFromTheReadAfterACutReplyShowsTheStarsOfThatPlay) {
+  LogIn();
+  ExpectError("");
+  struct Case {
+    const char* level;
+    int bestBullets, bullets, rating;
+    bool improved;
+  };
+  const Case cases[] = {
+      {"meadow_m01", 2, 0, 1, false}, // below the best, which the title keeps
+      {"meadow_m02", 0, 1, 2, true},  // above it, which the title now holds
+      {"meadow_m03", 1, 1, 2, false}, // the same again
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.level);
+    ASSERT_TRUE(Win(row.level, row.bestBullets).Success);
+    CutNextReply();
+    const LevelCompleteResponse win = Win(row.level, row.bullets);
+    EXPECT_TRUE(win.Success) << "taken, as the read shows";
+    EXPECT_EQ(win.Rating, row.rating);
+    EXPECT_EQ(win.Improved, row.improved);
+  }
+}
+
 TEST_P(Journey, EachWinPaysTheWalletOnceWhateverTheTitleKeepsOfItsPayments) {
   LogIn();
   struct Case {
@@ -309,12 +333,13 @@ TEST_P(Journey, AWinThatIsNotSavedSaysWhyWhenTheTitleSays) {
     std::string cause;
   };
   const Case cases[] = {
-      {"a full disk",
+      // Not a full disk, and not to be called one.
+      {"a file that may grow no more",
        [&] {
          const rlimit full{0, files.rlim_max};
          setrlimit(RLIMIT_FSIZE, &full);
        },
-       [&] { setrlimit(RLIMIT_FSIZE, &files); }, "The disk is full."},
+       [&] { setrlimit(RLIMIT_FSIZE, &files); }, "The file title.db could not be written to."},
       {"no answer",
        [&] {
          transport->forged["ExecuteCloudScript"] =

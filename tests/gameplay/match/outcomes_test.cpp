@@ -15,7 +15,8 @@ class Outcome : public StageTest, public testing::WithParamInterface<int> {
   void Run(const std::string& script) { Drive::RunScript(driver, script); }
 
   static int Stored(const std::string& condition) {
-    SQLite::Database title(DataFolder::PathOf("title.db"));
+    // The game may be writing to it on its own thread: the save goes up as the win's reply arrives.
+    SQLite::Database title(DataFolder::PathOf("title.db"), SQLite::OPEN_READONLY, 2000);
     return title.execAndGet("SELECT TOTAL(amount) FROM counts WHERE " + condition).getInt();
   }
 };

@@ -1,4 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "backend/client/play_fab_backend.h"
 #include "backend/data/tutorial_config.h"
@@ -14,6 +18,7 @@
 #include "gameplay/levels/stage_solution.h"
 #include "services/analytics/analytics_files.h"
 #include "support/game_test.h"
+#include "support/hosted_title.h"
 #include "ui/framework/state_button_base.h"
 #include "ui/hud/in_game_weapon_inventory.h"
 #include "ui/menus/shop/inventory_shop_item_element.h"
@@ -260,6 +265,65 @@ TEST_F(Shop, AnInitialisedSkinCellCountsAdsAndFollowsOnlyItsOwnSlot) {
   EXPECT_TRUE(Shows("brix_pirate_head/Worn"));
   Bus().Send(OnSelectedCharacterChanged{{.id = "brix_basic_head", .itemTag = ItemTag::EquippableHead}});
   EXPECT_FALSE(Shows("brix_pirate_head/Worn"));
+}
+
+/// Over the title built into the game, and over a hosted one.
+class APurchaseThatIsNotSaved : public Shop, public testing::WithParamInterface<bool> {
+ protected:
+  ~APurchaseThatIsNotSaved() override { driver.reset(); } // it saves as it quits, so it goes before the title
+
+  static bool Says() { return SceneTest::Find("Armory/NotSaved").FindBelow("Notice")->IsActive(); }
+
+  std::optional<HostedTitle> title;
+};
+INSTANTIATE_TEST_SUITE_P(Title, APurchaseThatIsNotSaved, testing::Bool(),
+                         [](auto& row) { return row.param ? "Hosted" : "Local"; });
+
+TEST_P(APurchaseThatIsNotSaved, SaysWhyWhileTheUploadIsTriedAgainAndTheWeaponIsKeptOnceItGoes) {
+  const bool hosted = GetParam();
+  if (hosted) {
+    title.emplace(folder.Path() + "/hosted.db");
+    Files::Replace(folder.Path() + "/settings.json",
+                   fmt::format(R"({{"backend": {{"url": "{}"}}}})", title->Url()));
+  }
+  ExpectError("");
+  ArriveWith([](Inventory& inventory) { inventory.money = 5000; });
+  Do("tap Weapons; wait 0.5; tap shotgun; wait 0.2");
+  EXPECT_FALSE(Says());
+
+  // A title that refuses every upload, or a file that may grow no more.
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit files{};
+  getrlimit(RLIMIT_FSIZE, &files);
+  if (hosted) {
+    title->Spoil("UpdateUserData", HostedTitle::Fault::Failed, 1000);
+  } else {
+    const rlimit full{0, files.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  Do("tap Buy; wait 1");
+  ASSERT_TRUE(Says());
+  EXPECT_EQ(TextOf("Armory/NotSaved/Notice/Reason"),
+            std::string("Your coins and weapons could not be saved. The game keeps trying.\n") +
+                (hosted ? "Down" : "The file title.db could not be written to."));
+  const int tried = hosted ? title->Answered("UpdateUserData") : 0;
+  Do("wait 12");
+  EXPECT_TRUE(Says()) << "still not saved";
+  if (hosted) {
+    EXPECT_GT(title->Answered("UpdateUserData"), tried) << "tried again";
+  }
+
+  if (hosted) {
+    title->Spoil("UpdateUserData", HostedTitle::Fault::None);
+  } else {
+    setrlimit(RLIMIT_FSIZE, &files);
+  }
+  Do("wait 12");
+  EXPECT_FALSE(Says()) << "saved by the autosave";
+  // The next start, from what the title holds.
+  driver.reset();
+  Do("until scene MainMenu");
+  EXPECT_THAT(Record().ownedWeapons, testing::Contains("shotgun"));
 }
 
 } // namespace
