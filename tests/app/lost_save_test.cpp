@@ -27,10 +27,17 @@ class ALoginWithoutTheSave : public GameTest, public testing::WithParamInterface
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ALoginWithoutTheSave,
-                         testing::Values(HostedTitle::Fault::EmptyUserData, HostedTitle::Fault::NewlyCreated),
+                         testing::Values(HostedTitle::Fault::EmptyUserData, HostedTitle::Fault::NewlyCreated,
+                                         HostedTitle::Fault::EmptySave),
                          [](auto& row) {
-                           return row.param == HostedTitle::Fault::NewlyCreated ? "NewlyCreated"
-                                                                                : "EmptyUserData";
+                           switch (row.param) {
+                             case HostedTitle::Fault::NewlyCreated:
+                               return "NewlyCreated";
+                             case HostedTitle::Fault::EmptySave:
+                               return "EmptySave";
+                             default:
+                               return "EmptyUserData";
+                           }
                          });
 
 TEST_P(ALoginWithoutTheSave, IsTriedAgainAndCostsNoProgress) {

@@ -92,7 +92,7 @@ bool BringCountsIntoRange(Value& text, const CountRecord& rule, std::vector<std:
     changes.push_back(fmt::format("the record {}, which does not read, as none", rule.key));
     return false;
   }
-  const bool hadSum = counts->Find("wallet");
+  const bool hadSum = counts->Find("wallet") != nullptr;
   std::vector<std::string> unread;
   for (auto& [name, count] : counts->AsMap()) {
     if (!BringToNearest(count, rule.most, rule.what + name, changes)) unread.push_back(name);
@@ -102,7 +102,7 @@ bool BringCountsIntoRange(Value& text, const CountRecord& rule, std::vector<std:
     counts->Erase(name);
   }
   // Taken as 0, a sum that does not read would pay everything again; without one, nothing is paid twice.
-  if (std::string_view(rule.key) == "Credits" && hadSum && !counts->Find("wallet")) {
+  if (std::string_view(rule.key) == "Credits" && hadSum && counts->Find("wallet") == nullptr) {
     changes.push_back("the record Credits as none");
     return false;
   }
