@@ -32,6 +32,8 @@ class HostedTitle {
     NewlyCreated,   ///< a login's reply that calls the account new, with none of its user data
     NoCredits,      ///< the title's reply without its read-only record "Credits", as a title that keeps none
     Renumbered,     ///< the title's reply as `renumber` changes it: numbers out of their range
+    EmptySave,      ///< a login's reply whose save is "{}"
+    FractionalSum,  ///< the title's reply whose "Credits" sum is written as a fraction, 290.0 for 290
   };
 
   explicit HostedTitle(const std::string& databasePath,
@@ -68,10 +70,32 @@ class HostedTitle {
     return reply.dump();
   }
 
-  /// The next `times` calls of that name get `spoilt` in place of `fault`.
+  /// A login's save, where it brings one, becomes `save`.
+  static void ReplaceSave(Title::Json& reply, const std::string& save) {
+    const Title::Json::json_pointer at("/data/InfoResultPayload/UserData/SaveData/Value");
+    if (reply.contains(at)) reply[at] = save;
+  }
+  /// A login's or a read's "Credits" sum is written as a fraction, which does not read as the count it is.
+  static void WriteSumAsFraction(Title::Json& reply) {
+    for (const char* records :
+         {"/data/InfoResultPayload/UserReadOnlyData/Credits/Value", "/data/Data/Credits/Value"}) {
+      const Title::Json::json_pointer at(records);
+      if (!reply.contains(at)) continue;
+      Title::Json credits = Title::Json::parse(reply[at].get<std::string>());
+      if (credits.contains("wallet")) credits["wallet"] = credits["wallet"].get<double>();
+      reply[at] = credits.dump();
+    }
+  }
+
+  /// The next `times` calls of that name get `spoilt` in place of `fault`; with `times` below 0, every call.
   void Spoil(const std::string& call, Fault spoilt, int times = 1) {
     const std::scoped_lock lock(mutex);
     spoiled[call] = {spoilt, times};
+  }
+  /// Calls of that name get `fault` again.
+  void Mend(const std::string& call) {
+    const std::scoped_lock lock(mutex);
+    spoiled.erase(call);
   }
   /// Calls answered, of every kind.
   int Answered(const std::string& call) {
@@ -127,6 +151,8 @@ class HostedTitle {
       case Fault::Renumbered:
       case Fault::EmptyUserData:
       case Fault::NewlyCreated:
+      case Fault::EmptySave:
+      case Fault::FractionalSum:
         break;
     }
     const Title::Reply reply = title.Answer({call, request.body, request.get_header_value("X-Authorization"),
@@ -144,6 +170,8 @@ class HostedTitle {
     }
     if (now == Fault::NoCredits) body = WithoutCredits(body);
     if (now == Fault::Renumbered) body = Renumbered(body, renumber);
+    if (now == Fault::EmptySave) body = Renumbered(body, [](Title::Json& json) { ReplaceSave(json, "{}"); });
+    if (now == Fault::FractionalSum) body = Renumbered(body, WriteSumAsFraction);
     response.set_content(body, "application/json");
   }
 

@@ -58,9 +58,15 @@ struct UserDataRecord {
 using UserDataMap = std::map<std::string, UserDataRecord>;
 
 /// Throws JsonError when a record that holds numbers ("LevelRatings", "UpgradeTokens", "Credits", or the
-/// wallet in "SaveData") holds one out of its range. A record that does not read at all is left to its
-/// reader.
+/// wallet in "SaveData") holds one out of its range, or when one of the first three is no object of whole
+/// numbers: taken as none, it would pay the title's credits a second time. A save that does not read is left
+/// to its reader.
 void RequireSoundRecords(const UserDataMap& records);
+
+/// Brings every number that the checks above and a login's balances refuse to its nearest whole number within
+/// its range, in a login's `data`, and gives what it changed, in words. A member of a record of counts that
+/// holds no number at all is left out, and so is a record that is no object, or "Credits" without its sum.
+std::vector<std::string> BringIntoRange(Value& loginData);
 
 struct TitleNewsItem {
   std::string NewsId, Title, Body;

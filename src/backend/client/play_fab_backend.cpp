@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include <fmt/format.h>
+
 #include "backend/client/account_history.h"
 #include "backend/client/backend_extensions.h"
 #include "backend/client/force_update_data.h"
@@ -89,10 +91,38 @@ void PlayFabBackend::OnLoggedIn(const LoginResult& login) {
   DataLoaded();
 }
 
-std::optional<PlayFabError> PlayFabBackend::CheckLogin(const LoginResult& login) const {
-  const std::optional<std::string> contradiction = AccountHistory::FindContradiction(login, TitleName());
-  if (!contradiction) return std::nullopt;
-  return PlayFabError{502, "BadGateway", *contradiction, {}};
+void PlayFabBackend::JudgeLogin(std::optional<LoginResult>& result, std::optional<PlayFabError>& error,
+                                std::optional<PlayFabClientApi::MendedLogin> mended) {
+  std::vector<std::string> refused, taken;
+  if (error && mended) {
+    refused.push_back(error->ErrorMessage);
+    taken = std::move(mended->changes);
+    result = std::move(mended->result);
+  }
+  if (result) {
+    if (const auto contradiction = AccountHistory::FindContradiction(*result, TitleName())) {
+      refused.push_back(contradiction->cause);
+      taken.push_back(contradiction->taken);
+    }
+  }
+  if (refused.empty()) {
+    _refusedLogin.clear();
+    _loginRefusals = 0;
+    return;
+  }
+  const std::string cause = fmt::format("{}", fmt::join(refused, "; "));
+  _loginRefusals = cause == _refusedLogin ? _loginRefusals + 1 : 1;
+  _refusedLogin = cause;
+  if (_loginRefusals < kRefusalsBeforeTaken) {
+    result.reset();
+    error = PlayFabError{502, "BadGateway", cause, {}};
+    return;
+  }
+  Engine::Log::Warn("The login was refused {} times in a row: {}. It is the title's word, and is taken: {}.",
+                    _loginRefusals, cause, fmt::join(taken, "; "));
+  error.reset();
+  _refusedLogin.clear();
+  _loginRefusals = 0;
 }
 
 void PlayFabBackend::RememberSave() const { AccountHistory::RememberSave(TitleName(), UserId); }

@@ -5,6 +5,7 @@
 #include "backend/client/backend_events.h"
 #include "backend/client/function_records.h"
 #include "backend/client/item_kinds.h"
+#include "backend/client/play_fab_client_api.h"
 #include "backend/client/play_fab_response.h"
 #include "core/util/string_utils.h"
 #include "core/util/type_name.h"
@@ -15,7 +16,6 @@ namespace Ferrowin {
 class IEventManager;
 class IPlayFabPlatform;
 class ITitleTransport;
-class PlayFabClientApi;
 
 enum class PlayFabEnv { Sandbox, Staging, Production };
 
@@ -48,8 +48,15 @@ class PlayFabBackend : public Entity {
   /// After the login, asks again for what the data-loaded gate still waits for: the catalogue, or the
   /// inventory with the user data.
   void RequestMissingData();
-  /// An error in place of a login reply that leaves out the save of an account that has played.
-  std::optional<PlayFabError> CheckLogin(const LoginResult& login) const;
+  /// How many logins in a row are refused for the same cause before the title's word is taken: the first,
+  /// and start-up's retries after 2, 4, 8 and 16 seconds.
+  static constexpr int kRefusalsBeforeTaken = 5;
+
+  /// Refuses, as a failed login, a reply that leaves out the save of an account that has played or holds
+  /// numbers out of their range (`mended` is the reply with them brought into range). A reply spoilt once
+  /// passes; one that every try brings is the title's word, and is taken, as `log.txt` then says.
+  void JudgeLogin(std::optional<LoginResult>& result, std::optional<PlayFabError>& error,
+                  std::optional<PlayFabClientApi::MendedLogin> mended);
   /// The title holds a save of the player's account, so a later login without it is a failed one.
   void RememberSave() const;
 
@@ -221,6 +228,8 @@ class PlayFabBackend : public Entity {
   std::string _catalogVersion = "default";
   std::optional<LootBoxSlotData> _lootBoxSlotData;
   TextMap _characterAttributes;
+  std::string _refusedLogin; ///< The cause of the last login's refusal, while they come in a row.
+  int _loginRefusals = 0;    ///< Refusals in a row for that cause.
 };
 
 template <class T>

@@ -33,8 +33,17 @@ class PlayFabClientApi : public Entity {
         [opened, completion] { completion(std::move(opened->result), std::move(opened->error)); });
   }
 
+  /// A login reply refused only for its numbers, as it reads once they are brought within their ranges.
+  struct MendedLogin {
+    LoginResult result;
+    std::vector<std::string> changes; ///< In words.
+  };
+  /// Gets a result or an error, and with an error a mended login where the numbers alone were at fault.
+  using LoginCompletion = std::function<void(std::optional<LoginResult>, std::optional<PlayFabError>,
+                                             std::optional<MendedLogin>)>;
+
   /// Adds the title id to the request, and keeps the ticket of the result for later calls.
-  void Login(const std::string& name, Value::Map request, Completion<LoginResult> completion);
+  void Login(const std::string& name, Value::Map request, LoginCompletion completion);
 
   std::string TitleId;
 

@@ -17,10 +17,8 @@ void PlayFabPlatform::Login(const char* call, const char* idMember, const std::s
                        {{idMember, id},
                         {"CreateAccount", true},
                         {"InfoRequestParameters", Json::Encode(CombinedInfoRequestParams)}},
-                       [this, callback](auto result, auto error) {
-                         // One that contradicts what is known of the account fails like an unreadable one.
-                         if (result) error = _backend.CheckLogin(*result);
-                         if (error) result.reset();
+                       [this, callback](auto result, auto error, auto mended) {
+                         _backend.JudgeLogin(result, error, std::move(mended));
                          HandleResponse(std::move(result), std::move(error), callback);
                        });
 }

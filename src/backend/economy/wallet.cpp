@@ -23,10 +23,15 @@ int64_t Took(const Inventory& inventory) {
   return std::clamp<int64_t>(inventory.titlePayments, 0, kMaxAmount);
 }
 
-/// What the title says it has paid in, when it keeps the record at all.
+/// What the title says it has paid in, when it keeps a record that reads. One that does not read says
+/// nothing: taken as 0, it would make the record count every payment again.
 std::optional<int64_t> Paid(const PlayFabBackend& backend) {
-  if (!backend.UserReadOnlyData.contains(kCredits)) return std::nullopt;
-  return std::clamp<int64_t>(backend.GetReadOnlyValue<CountMap>(kCredits)[kWallet], 0, kMaxAmount);
+  const auto record = backend.UserReadOnlyData.find(kCredits);
+  if (record == backend.UserReadOnlyData.end()) return std::nullopt;
+  const std::optional<CountMap> credits = Json::TryDeserialize<CountMap>(record->second.Value);
+  if (!credits) return std::nullopt;
+  const auto sum = credits->find(kWallet);
+  return std::clamp<int64_t>(sum == credits->end() ? 0 : sum->second, 0, kMaxAmount);
 }
 
 } // namespace

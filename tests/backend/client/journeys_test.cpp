@@ -364,6 +364,7 @@ TEST_P(Journey, NumbersOutOfTheirRangeMakeABadReplyThatNothingIsTakenFrom) {
   LogIn();
   ExpectError("out of range");
   ExpectError("whole number in range");
+  ExpectError("does not read as whole numbers");
   ASSERT_TRUE(Win("meadow_m01").Success);
   const std::string function = "/data/FunctionResult/Data";
   const auto set = [](std::string at, Title::Json value) {
@@ -407,6 +408,13 @@ TEST_P(Journey, NumbersOutOfTheirRangeMakeABadReplyThatNothingIsTakenFrom) {
        record("LevelRatings", R"({"meadow_m01": 2147483647, "meadow_m02": 2147483647})"), read},
       {"a sum of payments below 0", "GetUserReadOnlyData", record("Credits", R"({"wallet": -5000})"), read},
       {"tokens below 0", "GetUserReadOnlyData", record("UpgradeTokens", R"({"bazooka": -1})"), read},
+      // A number that is not of its type: taken as none, a sum of payments would have them paid again.
+      {"a sum of payments as a fraction", "GetUserReadOnlyData", record("Credits", R"({"wallet": 85.0})"),
+       read},
+      {"a sum of payments beyond an int", "GetUserReadOnlyData",
+       record("Credits", R"({"wallet": 2147483648})"), read},
+      {"a rating of 1.5", "GetUserReadOnlyData", record("LevelRatings", R"({"meadow_m01": 1.5})"), read},
+      {"tokens as text", "GetUserReadOnlyData", record("UpgradeTokens", R"({"bazooka": "100"})"), read},
   };
   for (const Case& bad : cases) {
     SCOPED_TRACE(bad.name);
