@@ -62,7 +62,7 @@ void UpgradeScreen::PopulateWeaponUpgradeElements() {
   int owned = 0;
   for (size_t i = 0; i < catalogue.size(); ++i) {
     UpgradeElement& tile = *upgrades[i];
-    if (const ItemInstance* weapon = BackendExtensions::GetItemInstance(catalogue[i])) {
+    if (ItemInstance* weapon = nullptr; BackendExtensions::IsOwned(catalogue[i], weapon)) {
       tile.SetElementStats(*weapon, StepOf(weapon),
                            [this](const ItemInstance& tapped) { DisplayPopup(tapped); });
       tile.Object().SetSiblingIndex(owned++);
