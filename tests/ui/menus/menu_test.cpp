@@ -24,6 +24,7 @@
 #include "support/environment.h"
 #include "support/game_test.h"
 #include "ui/menus/home/ui_main_menu.h"
+#include "ui/menus/loot/loot_box_slot.h"
 #include "ui/menus/shop/player_shop_preview.h"
 #include "ui/menus/shop/skins_inventory.h"
 #include "ui/screens/loot_box_visuals.h"
@@ -212,6 +213,19 @@ TEST_F(Menu, TheTopBarsTimerCountsDownKeepsToTheCalendarAndEndsReady) {
   EXPECT_NEAR(secondsShown(), started - 123, 2);
   Do("skip 600; wait 1.1");
   EXPECT_EQ(TextOf("BoxTimer"), "READY TO OPEN");
+}
+
+TEST_F(Menu, ASlotAnnouncesItsStateEachTimeItIsSetChangedOrNot) {
+  ArriveWithBoxes();
+  Do("tap BoxesTab; wait 0.5");
+  StartBox("Slot1");
+  Entity listener;
+  std::vector<LootBoxSlot::SlotState> heard;
+  Bus().Connect<OnLootBoxSlotUpdated>(&listener, [&](const OnLootBoxSlotUpdated& update) {
+    if (update.LBIndex == 0) heard.push_back(update.LBState);
+  });
+  Do("tap HomeTab; wait 0.5; tap BoxesTab; wait 0.5");
+  EXPECT_EQ(heard, std::vector{LootBoxSlot::SlotState::Opening}) << "the page read the slot again";
 }
 
 TEST_F(Menu, ABoxThatCannotBeStartedOrOpenedStaysWhereItWas) {
