@@ -84,6 +84,7 @@ TEST_F(Menu, WhatIsWonBoughtAndUpgradedIsKeptOverARestart) {
     Do("tap UpgradesTab; wait 0.5; tap " + UpgradableWeapon() +
        "; wait 0.5; tap BuyUpgrade; tap ReRoll; tap Accept; wait 1");
     Do("expect popup none; tap UpgradeHero; wait 0.5; tap BuyUpgrade; tap Accept; wait 1; expect popup none");
+    EXPECT_EQ(TextOf("Coins/counter/Amount"), std::to_string(Count("coins"))) << "the hero's price is paid";
     Do("tap Coins; wait 0.5; tap brix_farmer_head; wait 0.5; tap BuyPart; wait 1; expect popup none; expect "
        "timeScale 1");
     EXPECT_TRUE(Shows("brix_farmer_head/Worn"));

@@ -36,6 +36,8 @@ void UINavigationTop::Init() {
   // After the count-up has started from the labels, the labels are set to the balances at once; the count-up
   // writes over them from its first step.
   Bus().Connect(BackendEvents::OnInventoryUpdated, this, HANDLER(UINavigationTop::RefreshCurrency));
+  // The hero's upgrade is paid in coins, but the client announces it as a change of the hero alone.
+  Bus().Connect(BackendEvents::OnCharacterUpdated, this, HANDLER(UINavigationTop::OnInventoryUpdated));
   Bus().Connect(FerrowinEvents::REFRESH_LOOT_BOX_TIME, this, HANDLER(UINavigationTop::GetLootBoxTime));
   GetLootBoxTime();
   InitializeButtons();
@@ -74,14 +76,14 @@ void UINavigationTop::CountTo(Label& label, int balance) {
       .OnComplete([this] { RefreshCurrency(); });
 }
 
-// Whole seconds, rounded up: a countdown that shows its last second until the box is ready, and that can't
-// fall below 0 on the refresh that starts it.
+// Whole seconds, as the slots show them, and at least one while a box is unlocking: a countdown that is
+// started can't fall below 0 on the refresh that starts it, which would ask again and again within the frame.
 double UINavigationTop::SecondsToNextBox() const {
   if (!_lootBoxHandler) return -2;
   const TimeSpan left = _lootBoxHandler->GetShortestOpeningTime();
   if (left == LootBoxHandler::kBoxReady) return -1;
   if (left == LootBoxHandler::kNoBoxUnlocking) return -2;
-  return std::ceil(std::chrono::duration<double>(left).count());
+  return std::max(1.0, std::floor(std::chrono::duration<double>(left).count()));
 }
 
 void UINavigationTop::GetLootBoxTime() {

@@ -34,7 +34,7 @@ class UINavigationTop : public Component {
   void CountTo(Label& label, int balance);
   void GetLootBoxTime();
   void RefreshLootBoxTime();
-  /// Seconds, in whole seconds; the handler's -1 and -2 as they are.
+  /// In whole seconds; the handler's -1 and -2 as they are.
   double SecondsToNextBox() const;
   void SetLootBoxTimeText(const std::string& text);
   void InitializeButtons();
