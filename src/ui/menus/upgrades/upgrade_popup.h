@@ -18,9 +18,6 @@ class UpgradePopup : public UIScreen {
   /// Without an item, the hero.
   void Display(std::optional<ItemInstance> i);
 
-  /// The attribute that the decision step offers.
-  const std::string& UpgradeOffer() const { return upgradeOffer; }
-
  private:
   void UpdateStatsWeapon(const ItemInstance& displayedItem, const std::string& offer);
   void UpdateStatsPlayer(const TextMap& characterAttributes, const std::string& offer);
