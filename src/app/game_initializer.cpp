@@ -29,6 +29,7 @@
 #include "engine/device/platform.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
+#include "engine/slicing/slicer.h"
 #include "gameplay/levels/fw_game.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/levels/level_manager_loader.h"
@@ -208,6 +209,7 @@ Routine GameInitializer::InitializeGameDeferred() {
   Provide<ISoundManager, SoundManager>(*_eventManager, saveSystem, true);
   Provide<CustomGameAnalytics>(*_eventManager);
   RegisterConfigs();
+  Slicer::DebugEnabled() = true;
   BuildElementSpawner();
 
   ReportProgress(0.25f, "Loading Levels");

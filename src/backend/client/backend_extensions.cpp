@@ -64,6 +64,11 @@ ItemInstance* GetItemInstance(const CatalogItem& item) { return Backend().GetIte
 
 bool IsOwned(const CatalogItem& item) { return GetItemInstance(item) != nullptr; }
 
+bool IsOwned(const CatalogItem& item, ItemInstance*& instance) {
+  instance = GetItemInstance(item);
+  return instance != nullptr;
+}
+
 bool HasClass(const ItemInstance& instance, ItemClass itemClass) {
   return instance.ItemClass == NameOf(itemClass);
 }

@@ -20,6 +20,8 @@ const CatalogItem* GetCatalogItem(const ItemInstance& instance);
 /// The first owned instance, or null.
 ItemInstance* GetItemInstance(const CatalogItem& item);
 bool IsOwned(const CatalogItem& item);
+/// As `IsOwned`, and gives the first owned instance, or null.
+bool IsOwned(const CatalogItem& item, ItemInstance*& instance);
 
 bool HasClass(const ItemInstance& instance, ItemClass itemClass);
 bool HasClass(const CatalogItem& item, ItemClass itemClass);

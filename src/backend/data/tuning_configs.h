@@ -28,6 +28,9 @@ class FWGameConfig : public Asset {
   /// Off in the game, whatever is stored.
   bool VideoEditing() const { return false; }
   void SetVideoEditing(bool value) { videoEditing = value; }
+  /// Nothing reads it.
+  const std::shared_ptr<Sprite>& SkySprite() const { return skySprite; }
+  void SetSkySprite(std::shared_ptr<Sprite> sprite) { skySprite = std::move(sprite); }
 
   bool videoEditing = false;
   float dollyOffsetShooter = 0;

@@ -53,6 +53,26 @@ struct Scanner {
 
 } // namespace
 
+std::string ShortGeneralText(TimeSpan span) {
+  const bool negative = span < TimeSpan::zero();
+  // Through unsigned, so that the most negative span has a magnitude too.
+  uint64_t ticks = negative ? uint64_t(0) - uint64_t(span.count()) : uint64_t(span.count());
+  constexpr uint64_t kSecond = TimeSpan::period::den, kMinute = 60 * kSecond, kHour = 60 * kMinute,
+                     kDay = 24 * kHour;
+  const uint64_t days = ticks / kDay, hours = ticks % kDay / kHour, minutes = ticks % kHour / kMinute,
+                 seconds = ticks % kMinute / kSecond;
+  ticks %= kSecond;
+  std::string text = negative ? "-" : "";
+  if (days > 0) text += fmt::format("{}:", days);
+  text += fmt::format("{}:{:02}:{:02}", hours, minutes, seconds);
+  if (ticks > 0) {
+    std::string fraction = fmt::format("{:07}", ticks);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    text += "." + fraction;
+  }
+  return text;
+}
+
 DateTime DateTime::UtcNow() { return {kUnixEpoch + microseconds(Time::UnixMicroseconds()), Kind::Utc}; }
 
 DateTime DateTime::FromUnixSeconds(int64_t count) { return {kUnixEpoch + seconds(count), Kind::Utc}; }

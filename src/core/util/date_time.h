@@ -13,6 +13,9 @@ namespace Ferrowin {
 using TimeSpan = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
 
 inline double TotalSeconds(TimeSpan span) { return std::chrono::duration<double>(span).count(); }
+/// "[-][d:]h:mm:ss[.FFFFFFF]": days only when there are any, and the fraction of a second only as far as it
+/// goes ("1:2:03:04.5", "0:00:09").
+std::string ShortGeneralText(TimeSpan span);
 inline TimeSpan FromSeconds(double seconds) {
   return std::chrono::round<TimeSpan>(std::chrono::duration<double>(seconds));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -45,6 +47,13 @@ void PassOnMotion(const Rigidbody2D& whole, const std::vector<Ref<SceneObject>>&
 } // namespace
 
 REGISTER_TYPE(Slicer);
+
+bool& Slicer::DebugEnabled() {
+  struct Debugging {
+    bool on = false;
+  };
+  return RunState<Debugging>().on;
+}
 
 void Slicer::CutCircle(Vec2 center, float radius, SliceLayer layers) {
   CutPolygon(Polygon::Circle({}, radius).outline, center, layers);
@@ -98,6 +107,7 @@ void Slicer::Cut(const Contour& cutter) {
       slice.pieces.emplace_back(MakePiece(std::move(region), remains->areaBefore));
   }
   if (body) PassOnMotion(*body, slice.pieces);
+  if (DebugEnabled()) Log::Debug("[Slicer] {} cut into {} pieces", Object().Path(), slice.pieces.size());
 
   Object().SetActive(false);
   Destroy(Object());

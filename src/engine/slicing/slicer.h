@@ -38,6 +38,10 @@ class Slicer : public Component {
   /// `points` are relative to `position`.
   static void CutPolygon(Contour points, Vec2 position, SliceLayer layers = {});
 
+  /// While it is on, each cut that bites is logged at the debug level, with the pieces that it leaves. Off
+  /// until a run switches it on.
+  static bool& DebugEnabled();
+
   /// Runs when a cut is about to bite. If any answers false, the object is spared.
   void AddBeforeCut(Owner owner, std::function<bool(const Slice&)> mayCut);
   Event<const Slice&> afterCut;

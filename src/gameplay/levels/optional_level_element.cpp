@@ -1,25 +1,28 @@
 #include "gameplay/levels/optional_level_element.h"
 
+#include "core/util/ienumerable_utils.h"
 #include "engine/scene/registry.h"
 
 namespace Ferrowin {
 
 REGISTER_TYPE(OptionalLevelElement);
 
-std::vector<Ref<OptionalLevelElement>> OptionalLevelElement::PrepareHierarchy(const SceneObject& root,
-                                                                              Random& random) {
-  std::vector<Ref<OptionalLevelElement>> parts;
-  for (const SceneObject* child : root.Children()) {
-    auto below = PrepareHierarchy(*child, random);
-    if (auto* part = child->GetComponent<OptionalLevelElement>()) {
-      part->children = std::move(below);
-      parts.emplace_back(part);
-    } else {
-      std::shuffle(below.begin(), below.end(), random);
-      parts.insert(parts.end(), below.begin(), below.end());
+Enumerable<Ref<OptionalLevelElement>> OptionalLevelElement::PrepareHierarchy(const SceneObject& root,
+                                                                             Random& random) {
+  return Enumerable<Ref<OptionalLevelElement>>([&root, &random]() -> Enumerator<Ref<OptionalLevelElement>> {
+    for (const SceneObject* child : std::vector(root.Children())) {
+      if (auto* part = child->GetComponent<OptionalLevelElement>()) {
+        part->children.clear();
+        for (const Ref<OptionalLevelElement>& below : PrepareHierarchy(*child, random))
+          part->children.push_back(below);
+        co_yield Ref(part);
+      } else {
+        for (const Ref<OptionalLevelElement>& below :
+             IEnumerableUtils::RandomOrder(PrepareHierarchy(*child, random), random))
+          co_yield below;
+      }
     }
-  }
-  return parts;
+  });
 }
 
 void OptionalLevelElement::TryEnable(Selection& enabledSet, Random& random) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/util/enumerable.h"
 #include "engine/base/random.h"
 #include "engine/scene/component.h"
 
@@ -13,8 +14,10 @@ class OptionalLevelElement : public Component {
  public:
   using Selection = std::set<const OptionalLevelElement*>;
 
-  /// The topmost optional parts below `root`. Each learns of those below it.
-  static std::vector<Ref<OptionalLevelElement>> PrepareHierarchy(const SceneObject& root, Random& random);
+  /// The topmost optional parts below `root`, found as the walk goes: each learns of those below it as it is
+  /// reached, and those found through plain objects come in an order drawn from `random` for each branch, so
+  /// that the draws of the walk and of `TryEnable` interleave. `root` and `random` must outlive the walk.
+  static Enumerable<Ref<OptionalLevelElement>> PrepareHierarchy(const SceneObject& root, Random& random);
   void TryEnable(Selection& enabledSet, Random& random);
 
  private:

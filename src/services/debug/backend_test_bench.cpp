@@ -1,24 +1,13 @@
 #include "services/debug/backend_test_bench.h"
 
-#include <fmt/core.h>
-
 #include "backend/client/backend_extensions.h"
 #include "backend/client/play_fab_backend.h"
 #include "core/services/service_locator.h"
+#include "core/util/date_time.h"
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
 
 namespace Ferrowin {
-namespace {
-
-/// "2:05:09".
-std::string ClockText(TimeSpan span) {
-  const std::chrono::hh_mm_ss time(span);
-  return fmt::format("{}{}:{:02}:{:02}", time.is_negative() ? "-" : "", time.hours().count(),
-                     time.minutes().count(), time.seconds().count());
-}
-
-} // namespace
 
 REGISTER_TYPE(BackendTestBench);
 
@@ -44,7 +33,7 @@ void BackendTestBench::ListBoxes() const {
   _backend->LogVariable("Lootbox count", boxes.size());
   for (const LootBox& box : boxes) {
     _backend->LogVariable("LootBox", box.ItemInstanceId);
-    if (box.IsUnlocking) _backend->LogVariable("Unlocking in", ClockText(box.TimeLeft()));
+    if (box.IsUnlocking) _backend->LogVariable("Unlocking in", ShortGeneralText(box.TimeLeft()));
   }
 }
 

@@ -9,16 +9,14 @@ namespace Ferrowin {
 
 REGISTER_TYPE(GameManager);
 
-void GameManager::OnStart() {
-  const Settings& settings = Settings::Current();
-  if (!settings.addresses.store.empty() || !settings.mail.host.empty()) Init();
-}
+void GameManager::OnStart() { Init(); }
 
 void GameManager::Init() {
   constexpr const char* kCounterKey = "gameOpenCounter";
   const int openings = Preferences::GetInt(kCounterKey) + 1;
   Preferences::SetInt(kCounterKey, openings);
-  rateGame->Init(openings);
+  const Settings& settings = Settings::Current();
+  if (!settings.addresses.store.empty() || !settings.mail.host.empty()) rateGame->Init(openings);
 }
 
 } // namespace Ferrowin

@@ -6,8 +6,9 @@ namespace Ferrowin {
 
 class RateGame;
 
-/// Counts the openings of its scene for the rating prompt. It stays off while the settings name neither a
-/// store nor a mail server, since no answer could go anywhere.
+/// Counts the openings of its scene for the rating prompt. The prompt stays off while the settings name
+/// neither a store nor a mail server, since no answer could go anywhere; the openings are counted all the
+/// same.
 class GameManager : public Component {
  public:
   void Init();

@@ -53,9 +53,11 @@ void LoseScreen::InitializeCatalogItems() {
   }
 }
 
+// Without the backend the offer can't be paid: it is asked for again at the next use.
 bool LoseScreen::CanAffordReload() const {
-  return !_powerupItem.id.empty() &&
-         RequireService<PlayFabBackend>().HasEnoughCurrency(_powerupItem.price, _powerupItem.currencyId);
+  const auto* backend = TryGetService<PlayFabBackend>();
+  return backend && !_powerupItem.id.empty() &&
+         backend->HasEnoughCurrency(_powerupItem.price, _powerupItem.currencyId);
 }
 
 void LoseScreen::RefreshReloadButtonData() {
@@ -67,12 +69,12 @@ void LoseScreen::RefreshReloadButtonData() {
 }
 
 void LoseScreen::Reload() {
-  auto& backend = RequireService<PlayFabBackend>();
-  if (!CanAffordReload() || !backend.CanPurchaseItem(_powerupItem.id)) return;
+  auto* backend = TryGetService<PlayFabBackend>();
+  if (!backend || !CanAffordReload() || !backend->CanPurchaseItem(_powerupItem.id)) return;
   PlayUiSound(UiSoundType::ButtonPressedPositive);
   reloadButton->interactable = false;
   buying = true;
-  backend.PurchaseItemWithVirtualCurrency(
+  backend->PurchaseItemWithVirtualCurrency(
       _powerupItem.id, _powerupItem.currencyId,
       {this, [this](const auto& reply) { OnReloadAnswered(reply.Success); }});
 }

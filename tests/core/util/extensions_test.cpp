@@ -2,6 +2,7 @@
 
 #include "core/timing/lerp_curves.h"
 #include "core/util/color_extensions.h"
+#include "core/util/date_time.h"
 #include "core/util/math_extensions.h"
 #include "core/util/object_extensions.h"
 #include "core/util/string_utils.h"
@@ -13,6 +14,19 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace UtilityExtensions;
+
+TEST(Extensions, TheShortGeneralTimeSpanShowsDaysAndFractionsOnlyWhenThereAreAny) {
+  using namespace std::chrono;
+  const std::pair<TimeSpan, const char*> rows[] = {
+      {seconds(9), "0:00:09"},
+      {hours(2) + minutes(5) + seconds(9), "2:05:09"},
+      {days(1) + hours(2) + minutes(3) + seconds(4) + milliseconds(500), "1:2:03:04.5"},
+      {days(12), "12:0:00:00"},
+      {-(minutes(1) + TimeSpan(1)), "-0:01:00.0000001"},
+      {TimeSpan::min(), "-10675199:2:48:05.4775808"},
+  };
+  for (const auto& [span, text] : rows) EXPECT_EQ(ShortGeneralText(span), text);
+}
 
 TEST(Extensions, CurvesAndNumbers) {
   using namespace LerpCurves;

@@ -75,6 +75,7 @@ class Rating : public ServicesTest<DrawingTest> {
 
 TEST_F(Rating, AsksOnlyWithSomewhereToAnswerAndLaterPutsItOff) {
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(Visit());
+  EXPECT_EQ(Preferences::GetInt("gameOpenCounter"), 4) << "counted all the same";
   Settings::Current().mail.host = "mail.example";
   std::string asked;
   for (int visit = 1; visit <= 9; ++visit) {
@@ -83,8 +84,8 @@ TEST_F(Rating, AsksOnlyWithSomewhereToAnswerAndLaterPutsItOff) {
     EXPECT_THAT(Drive::ButtonsInReach(), testing::Not(testing::Contains("Rate")));
     TapOn("Later");
   }
-  EXPECT_EQ(asked, "369");
-  EXPECT_EQ(closed, 3);
+  EXPECT_EQ(asked, "1258") << "from the fifth opening, at the third, sixth, ninth and twelfth";
+  EXPECT_EQ(closed, 4);
   EXPECT_FALSE(IsRated());
 }
 

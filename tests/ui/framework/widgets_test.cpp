@@ -1,12 +1,17 @@
 #include "core/events/event_manager.h"
 #include "core/events/framework_events.h"
 #include "core/services/service_locator.h"
+#include "engine/canvas/ui_image.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
+#include "engine/timing/time.h"
+#include "engine/views/ui_popup.h"
 #include "support/scene_test.h"
 #include "ui/framework/canvas_helper.h"
 #include "ui/framework/lift_ui_element.h"
 #include "ui/framework/ui_utils.h"
 #include "ui/hud/aim_visuals.h"
+#include "ui/menus/loot/daily_reward_popup.h"
 #include "ui/menus/loot/loot_box_slot.h"
 #include "ui/menus/shop/shop_item.h"
 #include "ui/screens/loot_box_opening_sequence.h"
@@ -126,6 +131,22 @@ TEST_F(Widgets, ABadgeWithFewerIconsThanSlotsLeavesTheOthersOut) {
 TEST_F(Widgets, ACellSwitchedBeforeItIsFilledInSaysSo) {
   ExpectError("has no button to switch");
   Load("{name: Cell, ShopItem: {}}").GetComponent<ShopItem>()->ButtonsInteractable(false);
+}
+
+TEST_F(Widgets, TheDailyBoxWearsItsRarityBeforeItIsSeenAndTheButtonComesOnceItHasArrived) {
+  ASSERT_TRUE(DailyRewardPopup::Present(ItemRarity::Epic));
+  const SceneObject& popup = UIPopup::Top()->Object();
+  const SceneObject& box = *popup.FindBelow("DailyBox");
+  const SceneObject& collect = *popup.FindBelow("Collect");
+  EXPECT_FALSE(box.IsActive());
+  while (!box.IsActive()) {
+    Step();
+    EXPECT_EQ(box.GetComponent<UIImage>()->sprite, Sprite::Load("ui/box_epic"));
+    ASSERT_LT(Time::Now(), 1);
+  }
+  EXPECT_FALSE(collect.IsActive());
+  RunFor(0.6);
+  EXPECT_TRUE(collect.IsActive());
 }
 
 } // namespace

@@ -18,12 +18,14 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/render/sprite.h"
+#include "engine/timing/time.h"
 #include "engine/views/ui_view.h"
 #include "gameplay/characters/character.h"
 #include "gameplay/levels/fw_game.h"
 #include "support/environment.h"
 #include "support/game_test.h"
 #include "ui/menus/home/ui_main_menu.h"
+#include "ui/menus/loot/loot_box_slot.h"
 #include "ui/menus/shop/player_shop_preview.h"
 #include "ui/menus/shop/skins_inventory.h"
 #include "ui/screens/loot_box_visuals.h"
@@ -83,6 +85,7 @@ TEST_F(Menu, WhatIsWonBoughtAndUpgradedIsKeptOverARestart) {
     Do("tap UpgradesTab; wait 0.5; tap " + UpgradableWeapon() +
        "; wait 0.5; tap BuyUpgrade; tap ReRoll; tap Accept; wait 1");
     Do("expect popup none; tap UpgradeHero; wait 0.5; tap BuyUpgrade; tap Accept; wait 1; expect popup none");
+    EXPECT_EQ(TextOf("Coins/counter/Amount"), std::to_string(Count("coins"))) << "the hero's price is paid";
     Do("tap Coins; wait 0.5; tap brix_farmer_head; wait 0.5; tap BuyPart; wait 1; expect popup none; expect "
        "timeScale 1");
     EXPECT_TRUE(Shows("brix_farmer_head/Worn"));
@@ -118,6 +121,114 @@ TEST_F(Menu, ARefusedRequestShowsWhatTheTitleHoldsAndLeavesItsScreenUsable) {
   Do("tap PreviousPart; tap PreviousPart; tap BuyPart; wait 0.5; expect popup none; expect coins 0");
   EXPECT_TRUE(Shows("brix_basic_head/Worn"));
   EXPECT_TRUE(SceneTest::Find("WardrobeStand").FindBelow("brix_basic_head")->IsActive());
+}
+
+/// The client learns from a refusal that the tokens were spent elsewhere: the popup stays open at "Buy Now",
+/// and its buttons take what is left to do.
+TEST_F(Menu, AFailedUpgradeLeavesThePopupAtItsPromptWithButtonsAsTheItemNowStands) {
+  ArriveWithTokens();
+  Entity listener;
+  std::vector<std::pair<bool, std::string>> weaponResults, heroResults;
+  int replySounds = 0;
+  Bus().Connect<OnWeaponAttributeUpgraded>(&listener, [&](const OnWeaponAttributeUpgraded& record) {
+    weaponResults.emplace_back(record.Result, record.AttributeKey);
+  });
+  Bus().Connect<OnPlayerAttributeUpgraded>(&listener, [&](const OnPlayerAttributeUpgraded& record) {
+    heroResults.emplace_back(record.Result, record.AttributeKey);
+  });
+  Bus().Connect<OnUiSound>(&listener, [&](const OnUiSound& sound) {
+    replySounds += sound.SoundType == OnUiSound::UiSoundType::PaymentConfirmed ||
+                   sound.SoundType == OnUiSound::UiSoundType::ButtonPressedNegative;
+  });
+  struct Row {
+    std::string token, item;
+    std::vector<std::pair<bool, std::string>>* results;
+    const char* offer;
+    bool acceptAndReRoll; ///< A weapon's follow whether it can still be upgraded, the hero's are freed.
+  };
+  Do("tap UpgradesTab; wait 0.5");
+  for (const Row& row : {Row{UpgradableWeapon(), UpgradableWeapon(), &weaponResults, "Accuracy", false},
+                         Row{"characterxp", "UpgradeHero", &heroResults, "salary", true}}) {
+    Tamper(
+        fmt::format("UPDATE counts SET amount = 0 WHERE kind = 'token' AND key = '{}'", row.token).c_str());
+    const int coins = int(Count("coins"));
+    Do("tap " + row.item + "; wait 0.5; tap BuyUpgrade; wait 0.1; expect buttons Accept; tap Accept; wait 1");
+    EXPECT_EQ(*row.results, (std::vector<std::pair<bool, std::string>>{{false, row.offer}})) << row.item;
+    ASSERT_TRUE(Shows("UpgradePopup")) << row.item;
+    EXPECT_TRUE(Shows("BuyUpgrade") && !Shows("Accept")) << row.item << ": back at the prompt";
+    const auto interactable = [](const char* button) {
+      return SceneTest::Find("UpgradePopup").FindBelow(button)->GetComponent<Button>()->interactable;
+    };
+    EXPECT_FALSE(interactable("BuyUpgrade")) << row.item;
+    for (const char* button : {"Accept", "ReRoll"})
+      EXPECT_EQ(interactable(button), row.acceptAndReRoll) << row.item << " " << button;
+    EXPECT_EQ(Count("coins"), coins) << row.item;
+    Do("tap Close; wait 0.5");
+  }
+  EXPECT_EQ(replySounds, 0) << "a reply sounds nothing";
+}
+
+TEST_F(Menu, TheTopBarCountsEachChangeUpAndEndsAtTheClientsBalance) {
+  Do("menu; wait 1");
+  int& coins = Backend().VirtualCurrency[PlayFabBackend::CURRENCY_SOFT];
+  const auto shown = [] { return std::stoi(TextOf("Coins/counter/Amount")); };
+  const auto change = [&](int balance) {
+    coins = balance;
+    Bus().SendEnum(BackendEvents::OnInventoryUpdated);
+  };
+  change(120);
+  Do("wait 1");
+  ASSERT_EQ(shown(), 120);
+
+  change(170);
+  EXPECT_EQ(shown(), 170) << "set at once, before the count's first step";
+  change(170);
+  Do("wait 0.3");
+  EXPECT_GT(shown(), 120);
+  EXPECT_LT(shown(), 170) << "one count, from 120: the second change found the label at 170";
+
+  change(270);
+  Do("wait 0.1");
+  const int second = shown();
+  EXPECT_GT(second, 120);
+  EXPECT_LT(second, 270);
+  coins = 275; // unannounced: the end of each count shows what the client holds
+  Do("wait 0.7");
+  EXPECT_EQ(shown(), 275);
+}
+
+TEST_F(Menu, TheTopBarsTimerCountsDownKeepsToTheCalendarAndEndsReady) {
+  ArriveWithBoxes();
+  Do("tap BoxesTab; wait 0.5");
+  StartBox("Slot1");
+  const auto secondsShown = [] {
+    std::smatch parts;
+    const std::string text = TextOf("BoxTimer");
+    if (!std::regex_match(text, parts, std::regex("(?:(\\d\\d)m )?(\\d\\d)s"))) return -1;
+    return (parts[1].matched ? std::stoi(parts[1]) * 60 : 0) + std::stoi(parts[2]);
+  };
+  const int started = secondsShown();
+  ASSERT_GT(started, 130) << TextOf("BoxTimer");
+  Do("wait 2");
+  EXPECT_NEAR(secondsShown(), started - 2, 1);
+  Time::SkipCalendar(120); // as while the window was minimised
+  Do("wait 1.1");
+  EXPECT_NEAR(secondsShown(), started - 123, 2);
+  Do("skip 600; wait 1.1");
+  EXPECT_EQ(TextOf("BoxTimer"), "READY TO OPEN");
+}
+
+TEST_F(Menu, ASlotAnnouncesItsStateEachTimeItIsSetChangedOrNot) {
+  ArriveWithBoxes();
+  Do("tap BoxesTab; wait 0.5");
+  StartBox("Slot1");
+  Entity listener;
+  std::vector<LootBoxSlot::SlotState> heard;
+  Bus().Connect<OnLootBoxSlotUpdated>(&listener, [&](const OnLootBoxSlotUpdated& update) {
+    if (update.LBIndex == 0) heard.push_back(update.LBState);
+  });
+  Do("tap HomeTab; wait 0.5; tap BoxesTab; wait 0.5");
+  EXPECT_EQ(heard, std::vector{LootBoxSlot::SlotState::Opening}) << "the page read the slot again";
 }
 
 TEST_F(Menu, ABoxThatCannotBeStartedOrOpenedStaysWhereItWas) {

@@ -114,9 +114,18 @@ TEST_F(Shop, TheArmorysPanelEndsOnScreenAtEveryShape) {
 
 TEST_F(Shop, AnOfferIsBoughtWithOneTapAndCelebratedOnce) {
   EarnAWeapon();
-  Do("tap grenade; wait 0.3; expect screen main; tap shotgun; expect screen weaponacquired; wait 0.7");
+  Do("tap grenade; wait 0.3; expect screen main; tap shotgun; expect screen weaponacquired; wait 0.6");
   EXPECT_EQ(TextOf("Plate/Name"), "Shotgun");
-  EXPECT_EQ(Scenes::FindAll<UIProjectiles>().size(), 1u);
+  ASSERT_EQ(Scenes::FindAll<UIProjectiles>().size(), 1u);
+  // The shell flies along minus its own x, at its 4 units a second of real time.
+  const SceneObject& shell = Scenes::FindAll<UIProjectiles>()[0]->Object();
+  const Vec3 from = shell.Position(), right = shell.Right();
+  const double started = Time::RealNow();
+  Do("wait 0.1");
+  const Vec3 flown = shell.Position() - from;
+  EXPECT_GT(glm::dot(glm::normalize(flown), -right), 0.999f);
+  EXPECT_GT(flown.x, 0) << "to the view's right, away from the gun";
+  EXPECT_NEAR(glm::length(flown), 4 * float(Time::RealNow() - started), 0.1f);
   EXPECT_FALSE(Drive::StateSays("buttons", "Play"));
   Scenes::FindObject("WeaponAcquired")->GetComponent<UIScreen>()->OnClick("again");
   Do("wait 1.2; expect screen weaponacquired; until screen main 0.2; wait 3; expect screen main; expect "

@@ -27,7 +27,10 @@ class HomeScreen : public UIScreen {
 
  private:
   void OnStart() override {
-    if (RequireService<PlayFabBackend>().Initialized) return FinishInit();
+    // Without the backend, after the registry's warning, the page waits for the data as it would for a slow
+    // one.
+    const auto* backend = TryGetService<PlayFabBackend>();
+    if (backend && backend->Initialized) return FinishInit();
     Bus().Connect(BackendEvents::OnDataLoaded, this, HANDLER(HomeScreen::FinishInit));
   }
 

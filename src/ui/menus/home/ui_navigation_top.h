@@ -10,6 +10,9 @@ class UIButton;
 
 namespace Ferrowin {
 
+class LootBoxHandler;
+class PlayFabBackend;
+
 /// The menu's top bar: the balances, which count up and down, the time until the next box, and the shortcuts.
 class UINavigationTop : public Component {
  public:
@@ -30,6 +33,9 @@ class UINavigationTop : public Component {
   void OnInventoryUpdated();
   void CountTo(Label& label, int balance);
   void GetLootBoxTime();
+  void RefreshLootBoxTime();
+  /// In whole seconds; the handler's -1 and -2 as they are.
+  double SecondsToNextBox() const;
   void SetLootBoxTimeText(const std::string& text);
   void InitializeButtons();
   Routine WaitAndPress();
@@ -45,6 +51,10 @@ class UINavigationTop : public Component {
            settingsButton, _lootBoxButton)
 
   bool _initialized = false;
+  PlayFabBackend* _backend = nullptr;
+  LootBoxHandler* _lootBoxHandler = nullptr;
+  /// Seconds left on the running countdown; -1 while a box is ready, -2 while none is unlocking.
+  double _lootBoxTime = -2;
 };
 
 } // namespace Ferrowin

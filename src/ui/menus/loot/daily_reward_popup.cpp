@@ -28,7 +28,7 @@ bool DailyRewardPopup::Present(ItemRarity rarity) {
 }
 
 void DailyRewardPopup::Init(UIPopup& popup, ItemRarity rarity) {
-  lootBoxSprite->SetLootBoxAppearance(rarity);
+  _rarity = rarity;
   ClearScreen();
   RunSequence();
   closeButton->clicked.Add(this, [this, &popup] {
@@ -47,10 +47,15 @@ void DailyRewardPopup::ClearScreen() {
 void DailyRewardPopup::RunSequence() {
   const float endHeight = lootBox->LocalPosition().y;
   const float belowTheScreen = 2 * RectTransform::AreaOf(Object()).min.y;
-  Sequence(this)
-      .Append(Tweens::LocalMoveAxis(*lootBox, 1, belowTheScreen, 0).OnComplete([this] {
-        lootBox->SetActive(true);
-      }))
+  _sequence = Sequence(this);
+  _sequence
+      .Append(Tweens::LocalMoveAxis(*lootBox, 1, belowTheScreen, 0)
+                  .OnStart([this] {
+                    // Before the box is seen, so that the wrong one never is.
+                    if (auto* sprite = lootBox->GetComponent<LootBoxSprite>())
+                      sprite->SetLootBoxAppearance(_rarity);
+                  })
+                  .OnComplete([this] { lootBox->SetActive(true); }))
       .Append(Tweens::LocalMoveAxis(*lootBox, 1, endHeight, 0.5f).SetEase(Ease::OutExpo).OnStart([this] {
         LightRays();
       }))

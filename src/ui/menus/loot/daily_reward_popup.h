@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/client/item_kinds.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -33,6 +34,9 @@ class DailyRewardPopup : public Component {
   Ref<Button> closeButton;
   Ref<LootBoxSprite> lootBoxSprite;
   AUTHORED(DailyRewardPopup, lootBox, backgroundRays, sparkles, closeButton, lootBoxSprite)
+
+  Sequence _sequence;
+  ItemRarity _rarity = ItemRarity::Common;
 };
 
 } // namespace Ferrowin

@@ -20,9 +20,11 @@ class LootBoxNotification : public Component {
 
   void ChangeState(SlotState newState, UIImage& slot) {
     slot.sprite = newState == SlotState::Ready ? ready : newState == SlotState::Opening ? opening : empty;
-    const bool anyReady =
-        RequireService<LootBoxHandler>().GetShortestOpeningTime() == LootBoxHandler::kBoxReady;
-    buttonImage->sprite = anyReady ? goldBox : normalBox;
+    // Without the handler, after the registry's warning, the box keeps its look.
+    const auto* handler = TryGetService<LootBoxHandler>();
+    if (!handler) return;
+    buttonImage->sprite =
+        handler->GetShortestOpeningTime() == LootBoxHandler::kBoxReady ? goldBox : normalBox;
   }
 
   std::vector<Ref<UIImage>> slotImage;
@@ -50,8 +52,10 @@ class LootBoxMenuButton : public LootBoxNotification {
   }
 
   void InitLootBoxStats() {
+    const auto* handler = TryGetService<LootBoxHandler>();
+    if (!handler) return;
     for (int i = 0; i < std::ssize(slotImage); ++i) {
-      const std::optional<LootBox> box = RequireService<LootBoxHandler>().GetLootBoxSlot(i);
+      const std::optional<LootBox> box = handler->GetLootBoxSlot(i);
       ChangeState(!box             ? SlotState::Empty
                   : box->IsReady() ? SlotState::Ready
                                    : SlotState::Opening,

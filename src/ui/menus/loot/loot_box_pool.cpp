@@ -30,8 +30,11 @@ void LootBoxPool::OnStart() {
   RefreshPool();
 }
 
+// Without the handler, after the registry's warning, the pool stays as it was.
 void LootBoxPool::RefreshPool() {
-  _poolSize = RequireService<LootBoxHandler>().GetInactiveLotBoxesCount(rarity);
+  const auto* handler = TryGetService<LootBoxHandler>();
+  if (!handler) return;
+  _poolSize = handler->GetInactiveLotBoxesCount(rarity);
   poolSizeText->text = std::to_string(_poolSize);
   draggableObject->GetComponent<UIImage>()->color = {1, 1, 1, hasBoxes() ? 1 : kEmptyAlpha};
 }

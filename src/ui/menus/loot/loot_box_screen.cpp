@@ -13,18 +13,17 @@
 #include "ui/screens/loot_box_opening_sequence.h"
 
 namespace Ferrowin {
-namespace {
+REGISTER_TYPE(LootBoxScreen, Init, RefreshPremiumPrice);
 
-PlayFabBackend& Backend() { return RequireService<PlayFabBackend>(); }
-
-std::optional<LootBox> OwnedBox(const std::string& instanceId) {
-  const ItemInstance* item = Backend().GetItemByInstanceId(instanceId);
-  return item ? std::optional(BackendExtensions::ToLootBox(*item)) : std::nullopt;
+PlayFabBackend* LootBoxScreen::Backend() {
+  if (!_backend) _backend = TryGetService<PlayFabBackend>();
+  return _backend;
 }
 
-} // namespace
-
-REGISTER_TYPE(LootBoxScreen, Init, RefreshPremiumPrice);
+Ferrowin::LootBoxHandler* LootBoxScreen::LootBoxHandler() {
+  if (!_lootBoxHandler) _lootBoxHandler = TryGetService<Ferrowin::LootBoxHandler>();
+  return _lootBoxHandler;
+}
 
 void LootBoxScreen::OnStart() {
   Init();
@@ -43,17 +42,18 @@ void LootBoxScreen::Init() {
 }
 
 void LootBoxScreen::CheckLootBoxes() {
+  if (!LootBoxHandler()) return;
   for (int i = 0; i < std::ssize(lootBoxSlots); ++i) {
-    if (const auto box = RequireService<LootBoxHandler>().GetLootBoxSlot(i))
-      lootBoxSlots[i]->UpdateSlotStats(*box);
+    if (const auto box = LootBoxHandler()->GetLootBoxSlot(i)) lootBoxSlots[i]->UpdateSlotStats(*box);
   }
 }
 
 void LootBoxScreen::RefreshPremiumPrice() { Bus().SendEnum(FerrowinEvents::LOOT_BOX_MENU_SHOWN); }
 
 bool LootBoxScreen::SetLootBoxSlot(LootBoxSlot& slot, ItemRarity rarity, std::function<void()> callback) {
+  if (!LootBoxHandler() || !Backend()) return false;
   const int index = int(std::ranges::find(lootBoxSlots, Ref(slot)) - lootBoxSlots.begin());
-  const std::optional<LootBox> box = RequireService<LootBoxHandler>().GetInactiveLootBox(rarity);
+  const std::optional<LootBox> box = LootBoxHandler()->GetInactiveLootBox(rarity);
   // Until its reply comes, a box that is being started is still the first of its rarity.
   const bool boxIsTaken =
       std::ranges::any_of(starting, [rarity](const auto& request) { return request.second == rarity; });
@@ -69,7 +69,7 @@ bool LootBoxScreen::SetLootBoxSlot(LootBoxSlot& slot, ItemRarity rarity, std::fu
     }
     callback();
   };
-  Backend().StartLootBoxUnlock(box->ItemInstanceId, index, {this, onReply});
+  Backend()->StartLootBoxUnlock(box->ItemInstanceId, index, {this, onReply});
   return true;
 }
 
@@ -85,13 +85,16 @@ void LootBoxScreen::OpenRewardBoxPremium(const std::string& id, int slotId, std:
 
 void LootBoxScreen::Open(const std::string& id, int slotId, std::function<void()> callback, ItemRarity rarity,
                          bool useGems) {
-  const LootBox box = OwnedBox(id).value_or(LootBox());
+  // Without the services nothing is asked for, and the button is given back at once.
+  if (!Backend() || !LootBoxHandler()) return callback();
+  const ItemInstance* owned = Backend()->GetItemByInstanceId(id);
+  const LootBox box = owned ? BackendExtensions::ToLootBox(*owned) : LootBox();
   LockAllButtons(true);
   const auto onReply = [=, this](const CustomResponse<UnlockLootBoxResponse>& reply) {
     if (reply.Success) {
       lootBoxSlots.at(slotId)->EmptySlot();
       Navigation::Send("LootBoxOpening");
-      opening->LootBoxSequence(rarity, RequireService<LootBoxHandler>().GetLootItems(*reply.Data));
+      opening->LootBoxSequence(rarity, _lootBoxHandler->GetLootItems(*reply.Data));
     } else {
       Log::Info("ERROR ERROR SOS");
     }
@@ -99,7 +102,7 @@ void LootBoxScreen::Open(const std::string& id, int slotId, std::function<void()
     LockAllButtons(false);
     callback();
   };
-  Backend().UnlockLootBox(id, slotId, useGems, {this, onReply});
+  Backend()->UnlockLootBox(id, slotId, useGems, {this, onReply});
 }
 
 void LootBoxScreen::LockAllButtons(bool isLocked) {

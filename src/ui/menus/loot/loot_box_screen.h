@@ -7,7 +7,9 @@
 
 namespace Ferrowin {
 
+class LootBoxHandler;
 class LootBoxOpeningSequence;
+class PlayFabBackend;
 class LootBoxPool;
 class LootBoxSlot;
 
@@ -31,6 +33,9 @@ class LootBoxScreen : public UIScreen {
   void OnStart() override;
   void OnEnable() override;
 
+  /// Looked up at first use and kept; while there is none, empty after the registry's warning.
+  PlayFabBackend* Backend();
+  Ferrowin::LootBoxHandler* LootBoxHandler();
   void Open(const std::string& id, int slotId, std::function<void()> callback, ItemRarity rarity,
             bool useGems);
 
@@ -40,6 +45,8 @@ class LootBoxScreen : public UIScreen {
   AUTHORED(LootBoxScreen, opening, lootBoxSlots, lootBoxPools)
 
   bool isInitialized = false;
+  PlayFabBackend* _backend = nullptr;
+  Ferrowin::LootBoxHandler* _lootBoxHandler = nullptr;
   std::map<int, ItemRarity> starting; // by slot: the requests that are out
 };
 

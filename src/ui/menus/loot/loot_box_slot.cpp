@@ -47,8 +47,9 @@ void LootBoxSlot::EmptySlot() {
   Bus().SendEnum(REFRESH_LOOT_BOX_TIME);
 }
 
+// The state is announced each time it is set, changed or not.
 void LootBoxSlot::SetSlotState(SlotState newState) {
-  if (std::exchange(slotState, newState) == newState) return;
+  if (std::exchange(slotState, newState) == newState) return SendSlotStats();
   CancelCalls();
   activeSlot->SetActive(newState != SlotState::Empty);
   button->Object().SetActive(newState != SlotState::Empty);

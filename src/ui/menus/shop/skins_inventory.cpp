@@ -4,6 +4,8 @@
 
 #include "backend/economy/inventory.h"
 #include "core/events/event_manager.h"
+#include "core/events/framework_events.h"
+#include "core/save/use_from_save.h"
 #include "core/util/string_utils.h"
 #include "engine/base/log.h"
 #include "engine/scene/registry.h"
@@ -21,13 +23,22 @@ int PageOf(ItemRarity rarity) { return rarity == ItemRarity::Rare ? 1 : rarity =
 
 REGISTER_TYPE(SkinsInventory, SelectCurrentCharacterSkin);
 
+// A part only tried on comes off again when the shop is next shown, so that the model never seems to wear
+// what the player has not put on.
 void SkinsInventory::InitSkinInventory(IEventManager& evtMgr) {
   EventMgr = &evtMgr;
   SetPreviewCharacterSkin({});
-  if (std::exchange(hasInitializedSkins, true)) return playerShopPreview->ApplyOwnedCharacterSkins();
+  if (hasInitializedSkins) playerShopPreview->ApplyOwnedCharacterSkins();
+  InitInventory();
+  ConnectEvents();
+}
+
+void SkinsInventory::InitInventory() {
+  auto [inventory, save] = UseFromSave<Inventory>();
+  if (inventory && save) save(*inventory);
+  if (std::exchange(hasInitializedSkins, true)) return;
   InitCharacterSkins();
   playerShopPreview->Init(nullptr);
-  ConnectEvents();
 }
 
 IEventManager& SkinsInventory::Events() const { return EventMgr ? *EventMgr : Bus(); }
@@ -41,11 +52,23 @@ void SkinsInventory::InitCharacterSkins() {
   }
 }
 
-// The preview hears of the parts that are tried on by itself.
+// A selection is the cells' and the preview's to show; the tab itself has nothing to do for it. A part that
+// is tried on is put on by the preview, which hears it by itself: the tab's own object holds the cells, named
+// by their parts, and dressing it would hide the cells of the part's slot.
 void SkinsInventory::ConnectEvents() {
-  Events().Connect<OnCharacterBought>(this, [](const OnCharacterBought& bought) {
+  if (std::exchange(hasConnectedEvents, true)) return;
+  Events().Connect<OnSelectedCharacterChanged>(this, [](const OnSelectedCharacterChanged&) {});
+  Events().Connect<OnCharacterBought>(this, [this](const OnCharacterBought& bought) {
+    BuySelectedCharacterSkin(bought.CharacterSkin);
     Log::Info("OnCharacterBought: {} ({})", bought.CharacterSkin.id, StringUtils::BoolText(bought.Result));
   });
+  Events().Connect<OnMoneyUpdate>(this, [this](const OnMoneyUpdate&) { InitInventory(); });
+}
+
+// Nothing is bought here: the record is read and written back as it was.
+void SkinsInventory::BuySelectedCharacterSkin(const Skin& /*skin*/) {
+  auto [inventory, save] = UseFromSave<Inventory>();
+  if (inventory && save) save(*inventory);
 }
 
 void SkinsInventory::SelectCurrentCharacterSkin(int changedPart) {

@@ -20,8 +20,10 @@ class SkinsInventory : public Component {
   const std::vector<Ref<SceneObject>>& GetSkinTabs() const { return skinsContent; }
 
  private:
+  void InitInventory();
   void InitCharacterSkins();
   void ConnectEvents();
+  void BuySelectedCharacterSkin(const Skin& skin);
   /// Content may select a part before the shop is first shown, and the registered bus is the same one.
   IEventManager& Events() const;
 
@@ -33,6 +35,7 @@ class SkinsInventory : public Component {
 
   IEventManager* EventMgr = nullptr;
   bool hasInitializedSkins = false;
+  bool hasConnectedEvents = false;
 };
 
 } // namespace Ferrowin

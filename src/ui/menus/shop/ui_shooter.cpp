@@ -26,8 +26,8 @@ void UIShooter::ShootProjectile() {
 void UIShooter::Vibrate() { HapticImpact(HapticImpactFeedback::Light); }
 
 void UIProjectiles::OnFrame() {
-  Object().SetPosition(Object().Position() -
-                       Object().Rotation() * Object().Right() * Time::RealDelta() * speed);
+  // Minus its own x, which `Right()` has already turned into the world's.
+  Object().SetPosition(Object().Position() - Object().Right() * Time::RealDelta() * speed);
   const Vec2 place = Vec2(view->WorldToScreenPoint(Object().Position())) / Vec2(view->PixelSize());
   if (!Rect{Vec2(-kViewMargin), Vec2(1 + kViewMargin)}.Contains(place)) Destroy(Object());
 }

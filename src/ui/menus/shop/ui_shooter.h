@@ -21,7 +21,7 @@ class UIShooter : public Component {
   AUTHORED(UIShooter, _projectile, shootParticles)
 };
 
-/// Its shell, which flies in real time until it has left the view.
+/// Its shell, which flies along minus its own x, in real time, until it has left the view.
 class UIProjectiles : public Component {
   void OnFrame() override;
 

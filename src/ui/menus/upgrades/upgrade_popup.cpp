@@ -1,14 +1,16 @@
 #include "ui/menus/upgrades/upgrade_popup.h"
 
 #include "backend/client/backend_extensions.h"
+#include "backend/data/weapons_config.h"
 #include "core/device/localization_manager.h"
-#include "core/device/sound_manager.h"
 #include "core/events/event_manager.h"
+#include "core/events/framework_events.h"
 #include "core/services/service_locator.h"
 #include "engine/base/log.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_image.h"
 #include "engine/scene/registry.h"
+#include "engine/timing/routine.h"
 #include "engine/views/ui_popup.h"
 #include "ui/menus/shop/button_with_currency.h"
 #include "ui/menus/shop/weapon_display.h"
@@ -21,113 +23,184 @@ constexpr int kReRollPrice = 80;
 constexpr const char* kWeaponOffer = "Accuracy";
 constexpr const char* kCharacterOffer = "salary";
 
-PlayFabBackend& Backend() { return RequireService<PlayFabBackend>(); }
-
-bool CanPay(int coins) { return Backend().HasEnoughCurrency(coins, PlayFabBackend::CURRENCY_SOFT); }
+void LogReply(const UpgradeResponse& reply) { Log::Info("{}", reply.Success ? "Success!! " : "ERROR! "); }
 
 } // namespace
 
 REGISTER_TYPE(UpgradePopup);
 
-void UpgradePopup::Init(UpgradeScreen& s) {
+void UpgradePopup::Init(UpgradeScreen& s, UpgradeHandler* upgradeHandler, PlayFabBackend* backend) {
   upgradeScreen = s;
-  const auto offer = [this] { _currentItem ? WeaponUpgradeOffer() : CharacterUpgradeOffer(); };
-  upgradeButton->clicked.Add(this, offer);
-  reRollButton->clicked.Add(this, offer);
-  acceptButton->clicked.Add(this, [this] {
-    if (std::exchange(waiting, true)) return;
-    _currentItem ? AcceptWeaponUpgrade() : AcceptCharacterUpgrade();
-  });
+  _upgradeHandler = upgradeHandler;
+  _backend = backend;
+  _weaponsConfig = TryGetService<WeaponsConfig>();
 }
 
 void UpgradePopup::Display(std::optional<ItemInstance> i) {
   _currentItem = std::move(i);
   HideRerollPrompt();
+  if (_currentItem) {
+    UpdateStatsWeapon(*_currentItem, "");
+  } else {
+    UpdateStatsPlayer(_backend->GetCharacterAttributes(), "");
+  }
 }
 
-void UpgradePopup::ShowDecision(bool decision) {
-  upgradePromptContainer->SetActive(!decision);
-  upgradeDecisionContainer->SetActive(decision);
+bool UpgradePopup::HasCoins(int amount) const {
+  return _backend->HasEnoughCurrency(amount, PlayFabBackend::CURRENCY_SOFT);
 }
 
-void UpgradePopup::HideRerollPrompt() {
-  ShowDecision(false);
-  _currentItem ? UpdateStatsWeapon(*_currentItem) : UpdateStatsPlayer();
+UpgradeStep UpgradePopup::StepOfCurrentItem() const {
+  return {_currentItem ? _upgradeHandler->GetWeaponUpgradeRank(_currentItem->ItemInstanceId)
+                       : _upgradeHandler->GetCharacterUpgradeRank(),
+          _backend->GetUpgradeTokens(_currentItem ? _currentItem->ItemId : "characterxp")};
 }
 
-void UpgradePopup::WeaponUpgradeOffer() {
-  ShowDecision(true);
-  UpdateStatsWeapon(*_currentItem);
+void UpgradePopup::SetListeners(std::function<void()> accept, std::function<void()> offer) {
+  for (ButtonWithCurrency* button : {upgradeButton.Get(), acceptButton.Get(), reRollButton.Get()})
+    button->clicked.Remove(this);
+  acceptButton->clicked.Add(this, std::move(accept));
+  reRollButton->clicked.Add(this, offer);
+  upgradeButton->clicked.Add(this, std::move(offer));
 }
 
-void UpgradePopup::CharacterUpgradeOffer() {
-  ShowDecision(true);
-  UpdateStatsPlayer();
-}
+// The offered attribute is not shown: each row shows the item's level.
+void UpgradePopup::UpdateStatsWeapon(const ItemInstance& displayedItem, const std::string& /*offer*/) {
+  SetListeners([this] { AcceptWeaponUpgrade(); }, [this] { WeaponUpgradeOffer(); });
+  _currentItem = displayedItem;
+  for (const auto& row : upgradeAttributesProgress) row->Object().SetActive(false);
 
-void UpgradePopup::UpdateStatsWeapon(const ItemInstance& displayedItem) {
+  // A level without a row in the table is the top one, with nothing to buy.
+  const UpgradeStep step = StepOfCurrentItem();
+  upgradeButton->interactable = IsWeaponUpgradable();
+  upgradeButton->Object().SetActive(!step.isTop);
+
   icon->sprite = LoadWeaponIcon(displayedItem.ItemId);
   upgradedItemName->text = Translate(displayedItem.DisplayName);
-  std::vector<std::string> attributes;
-  for (const auto& [name, value] : BackendExtensions::GetAttributes(displayedItem))
-    attributes.push_back(name);
-  ShowStep(UpgradeScreen::StepOf(&displayedItem), attributes);
+  weaponLevel->text = step.LevelText();
+
+  acceptButton->Init(0, "Accept", true);
+  upgradeButton->Init(step.price, "Buy Now", HasCoins(step.price));
+  reRollButton->Init(kReRollPrice, "Re-Roll", HasCoins(kReRollPrice));
+
+  std::vector<std::string> titles;
+  for (const auto& [key, value] : BackendExtensions::GetAttributes(displayedItem)) titles.push_back(key);
+  ShowRows(titles, step);
 }
 
-void UpgradePopup::UpdateStatsPlayer() {
+void UpgradePopup::UpdateStatsPlayer(const TextMap& characterAttributes, const std::string& /*offer*/) {
+  SetListeners([this] { AcceptCharacterUpgrade(); }, [this] { CharacterUpgradeOffer(); });
   upgradedItemName->text = "Player";
-  std::vector<std::string> attributes;
-  for (const auto& [name, value] : Backend().GetCharacterAttributes()) {
-    if (name != "rank" && !name.empty())
-      attributes.push_back(char(std::toupper(name.front())) + name.substr(1));
-  }
-  ShowStep(UpgradeScreen::StepOf(nullptr), attributes);
-}
 
-void UpgradePopup::ShowStep(const UpgradeStep& step, const std::vector<std::string>& attributes) {
+  // The hero's level is shown, and "Buy Now" asks for tokens and coins as a weapon's does, rather than keep
+  // what the popup was made with.
+  const UpgradeStep step = StepOfCurrentItem();
   weaponLevel->text = step.LevelText();
   upgradeButton->Object().SetActive(!step.isTop);
-  upgradeButton->interactable = step.HasTokens() && CanPay(step.price);
-  upgradeButton->Init(step.price, "Buy Now", CanPay(step.price));
-  acceptButton->Init(0, "Accept", true);
-  reRollButton->Init(kReRollPrice, "Re-Roll", CanPay(kReRollPrice));
+  upgradeButton->interactable = !step.isTop && step.HasTokens() && HasCoins(step.price);
 
+  acceptButton->Init(0, "Accept", true);
+  upgradeButton->Init(step.price, "Buy Now", HasCoins(step.price));
+  reRollButton->Init(kReRollPrice, "Re-Roll", HasCoins(kReRollPrice));
+
+  std::vector<std::string> titles;
+  for (const auto& [key, value] : characterAttributes) {
+    if (key != "rank" && !key.empty()) titles.push_back(char(std::toupper(key.front())) + key.substr(1));
+  }
+  ShowRows(titles, step);
+}
+
+// Rows past the titles are hidden, so that no row of the popup's template shows a placeholder.
+void UpgradePopup::ShowRows(const std::vector<std::string>& titles, const UpgradeStep& step) {
   for (size_t row = 0; row < upgradeAttributesProgress.size(); ++row) {
-    upgradeAttributesProgress[row]->Object().SetActive(row < attributes.size());
-    if (row < attributes.size()) upgradeAttributesProgress[row]->Init(attributes[row], step);
+    upgradeAttributesProgress[row]->Object().SetActive(row < titles.size());
+    if (row < titles.size()) upgradeAttributesProgress[row]->Init(titles[row], step);
   }
   upgradePromptContainer->Parent()->SetSiblingIndex(int(attributeInfoContainer->Children().size()) - 1);
 }
 
+bool UpgradePopup::IsWeaponUpgradable() const {
+  const std::optional<UpgradeRank> row = _upgradeHandler->GetWeaponUpgradeRank(_currentItem->ItemInstanceId);
+  if (!row || !_weaponsConfig) return false;
+  if (_backend->GetUpgradeTokens(_currentItem->ItemId) < row->certs) return false;
+  return HasCoins(row->sc) && row->targetRank < _weaponsConfig->WeaponMaxUpgradeLevel;
+}
+
+void UpgradePopup::ButtonsInteractable(bool interactable) {
+  for (ButtonWithCurrency* button : {upgradeButton.Get(), acceptButton.Get(), reRollButton.Get()})
+    button->interactable = interactable;
+}
+
+void UpgradePopup::HideRerollPrompt() {
+  upgradePromptContainer->SetActive(true);
+  StartRoutine(ActivateDeferred(upgradeDecisionContainer, false));
+}
+
+void UpgradePopup::WeaponUpgradeOffer() {
+  StartRoutine(ActivateDeferred(upgradePromptContainer, false));
+  upgradeDecisionContainer->SetActive(true);
+  upgradeOffer = kWeaponOffer;
+  UpdateStatsWeapon(*_currentItem, upgradeOffer);
+}
+
+void UpgradePopup::CharacterUpgradeOffer() {
+  StartRoutine(ActivateDeferred(upgradePromptContainer, false));
+  upgradeDecisionContainer->SetActive(true);
+  upgradeOffer = kCharacterOffer;
+  UpdateStatsPlayer(_backend->GetCharacterAttributes(), upgradeOffer);
+}
+
+Routine UpgradePopup::ActivateDeferred(Ref<SceneObject> object, bool activate) {
+  co_await EndOfFrame();
+  if (!object) co_return;
+  // The package makes a popup for one showing: hidden through it, the popup leaves its stack and goes.
+  if (object.Get() == &Object() && !activate) {
+    GetComponent<UIPopup>()->Hide(true);
+  } else {
+    object->SetActive(activate);
+  }
+}
+
 void UpgradePopup::AcceptWeaponUpgrade() {
-  Backend().UpgradeWeapon(_currentItem->ItemInstanceId, OnReply([](UpgradeScreen& page, bool success) {
-                            Bus().Send(OnWeaponAttributeUpgraded{success, kWeaponOffer});
-                            page.PopulateWeaponUpgradeElements();
-                          }));
+  if (!std::exchange(waiting, true)) OnWeaponAttributeUpgraded(upgradeOffer);
 }
 
 void UpgradePopup::AcceptCharacterUpgrade() {
-  Backend().UpgradeCharacter(OnReply([](UpgradeScreen& page, bool success) {
-    Bus().Send(OnPlayerAttributeUpgraded{success, kCharacterOffer});
-    page.UpgradeCharacterStats();
-  }));
+  if (!std::exchange(waiting, true)) OnPlayerAttributeUpgraded(upgradeOffer);
 }
 
-ReplyHandler<UpgradeResponse> UpgradePopup::OnReply(std::function<void(UpgradeScreen&, bool)> report) {
-  const auto onReply = [popup = Ref(this), &page = *upgradeScreen,
-                        report = std::move(report)](const UpgradeResponse& reply) {
-    Log::Info("{}", reply.Success ? "Success!! " : "ERROR! ");
-    PlayUiSound(reply.Success ? UiSoundType::PaymentConfirmed : UiSoundType::ButtonPressedNegative);
-    report(page, reply.Success);
-    if (popup) popup->OnUpgraded(reply.Success);
+// The page owns each reply, so that it is redrawn and the result reported even if this popup has been closed
+// before the reply.
+void UpgradePopup::OnWeaponAttributeUpgraded(const std::string& attributeKey) {
+  const auto onReply = [popup = Ref(this), page = upgradeScreen, attributeKey](const UpgradeResponse& reply) {
+    LogReply(reply);
+    if (popup && reply.Success) popup->StartRoutine(popup->ActivateDeferred(popup->Object(), false));
+    Bus().Send(Ferrowin::OnWeaponAttributeUpgraded{reply.Success, attributeKey});
+    if (popup) {
+      popup->waiting = false;
+      popup->HideRerollPrompt();
+      popup->ButtonsInteractable(popup->IsWeaponUpgradable());
+    }
+    page->PopulateWeaponUpgradeElements();
+    if (popup) popup->UpdateStatsWeapon(*popup->_currentItem, "");
   };
-  return {upgradeScreen, onReply};
+  _backend->UpgradeWeapon(_currentItem->ItemInstanceId, {upgradeScreen, onReply});
 }
 
-void UpgradePopup::OnUpgraded(bool success) {
-  if (success) return GetComponent<UIPopup>()->Hide(true);
-  waiting = false;
-  HideRerollPrompt();
+void UpgradePopup::OnPlayerAttributeUpgraded(const std::string& attributeKey) {
+  const auto onReply = [popup = Ref(this), page = upgradeScreen, attributeKey](const UpgradeResponse& reply) {
+    LogReply(reply);
+    if (popup && reply.Success) popup->StartRoutine(popup->ActivateDeferred(popup->Object(), false));
+    Bus().Send(Ferrowin::OnPlayerAttributeUpgraded{reply.Success, attributeKey});
+    if (popup) {
+      popup->waiting = false;
+      popup->HideRerollPrompt();
+      popup->ButtonsInteractable(true);
+      popup->UpdateStatsPlayer(popup->_backend->GetCharacterAttributes(), "");
+    }
+    page->UpgradeCharacterStats();
+  };
+  _backend->UpgradeCharacter({upgradeScreen, onReply});
 }
 
 } // namespace Ferrowin

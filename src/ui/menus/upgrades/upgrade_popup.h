@@ -8,29 +8,34 @@ namespace Ferrowin {
 
 class ButtonWithCurrency;
 class UpgradeScreen;
+class WeaponsConfig;
 
 /// Upgrades a weapon or the hero in two steps: "Buy Now" makes the offer, and "Accept" takes it. There is
 /// only one offer, so "Re-Roll" costs nothing and changes nothing.
 class UpgradePopup : public UIScreen {
  public:
-  void Init(UpgradeScreen& s);
+  void Init(UpgradeScreen& s, UpgradeHandler* upgradeHandler, PlayFabBackend* backend);
   /// Without an item, the hero.
   void Display(std::optional<ItemInstance> i);
 
  private:
-  void UpdateStatsWeapon(const ItemInstance& displayedItem);
-  void UpdateStatsPlayer();
-  void ShowStep(const UpgradeStep& step, const std::vector<std::string>& attributes);
+  void UpdateStatsWeapon(const ItemInstance& displayedItem, const std::string& offer);
+  void UpdateStatsPlayer(const TextMap& characterAttributes, const std::string& offer);
+  void ShowRows(const std::vector<std::string>& titles, const UpgradeStep& step);
+  void SetListeners(std::function<void()> accept, std::function<void()> offer);
   void WeaponUpgradeOffer();
-  void CharacterUpgradeOffer();
-  void HideRerollPrompt();
-  void ShowDecision(bool decision);
   void AcceptWeaponUpgrade();
+  void CharacterUpgradeOffer();
   void AcceptCharacterUpgrade();
-  /// `report` runs even if this popup is closed before the reply, since the page must be redrawn all the
-  /// same.
-  ReplyHandler<UpgradeResponse> OnReply(std::function<void(UpgradeScreen& page, bool success)> report);
-  void OnUpgraded(bool success);
+  void OnWeaponAttributeUpgraded(const std::string& attributeKey);
+  void OnPlayerAttributeUpgraded(const std::string& attributeKey);
+  bool IsWeaponUpgradable() const;
+  void ButtonsInteractable(bool interactable);
+  void HideRerollPrompt();
+  /// At the end of the frame. This popup's own object is hidden through its package, which then lets it go.
+  Routine ActivateDeferred(Ref<SceneObject> object, bool activate);
+  bool HasCoins(int amount) const;
+  UpgradeStep StepOfCurrentItem() const;
 
   Ref<UIImage> icon;
   Ref<Label> upgradedItemName;
@@ -48,7 +53,11 @@ class UpgradePopup : public UIScreen {
            upgradeAttributesProgress, attributeDisplayElement)
 
   Ref<UpgradeScreen> upgradeScreen;
+  UpgradeHandler* _upgradeHandler = nullptr;
+  PlayFabBackend* _backend = nullptr;
+  WeaponsConfig* _weaponsConfig = nullptr;
   std::optional<ItemInstance> _currentItem;
+  std::string upgradeOffer;
   bool waiting = false; // for the reply to "Accept"
 };
 

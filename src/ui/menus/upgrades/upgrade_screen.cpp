@@ -20,22 +20,27 @@ namespace Ferrowin {
 
 REGISTER_TYPE(UpgradeScreen);
 
-UpgradeStep UpgradeScreen::StepOf(const ItemInstance* weapon) {
-  const UpgradeHandler& rules = RequireService<UpgradeHandler>();
-  return {weapon ? rules.GetWeaponUpgradeRank(weapon->ItemInstanceId) : rules.GetCharacterUpgradeRank(),
-          RequireService<PlayFabBackend>().GetUpgradeTokens(weapon ? weapon->ItemId : "characterxp")};
+UpgradeStep UpgradeScreen::StepOf(const ItemInstance* weapon) const {
+  return {weapon ? _upgradeHandler->GetWeaponUpgradeRank(weapon->ItemInstanceId)
+                 : _upgradeHandler->GetCharacterUpgradeRank(),
+          _backend->GetUpgradeTokens(weapon ? weapon->ItemId : "characterxp")};
 }
 
+// Without its services the page stays as it was made, and asks for them again when it is next shown.
 void UpgradeScreen::Show() {
   UIScreen::Show();
   Init();
+  if (!_upgradeHandler) _upgradeHandler = TryGetService<UpgradeHandler>();
+  if (!_backend) _backend = TryGetService<PlayFabBackend>();
+  if (!_upgradeHandler || !_backend) return;
   UpgradeCharacterStats();
   PopulateWeaponUpgradeElements();
   scrolling->SetNormalizedPosition({0, 1});
 }
 
 void UpgradeScreen::Init() {
-  if (!std::exchange(isInitialized, true)) playerAttribute->clicked.Add(this, [this] { DisplayPopup(); });
+  if (std::exchange(isInitialized, true)) return;
+  playerAttribute->clicked.Add(this, [this] { DisplayPopup(); });
 }
 
 void UpgradeScreen::UpgradeCharacterStats() {
@@ -50,14 +55,14 @@ void UpgradeScreen::UpgradeCharacterStats() {
 }
 
 void UpgradeScreen::PopulateWeaponUpgradeElements() {
-  const std::vector<CatalogItem> catalogue = RequireService<UpgradeHandler>().GetWeaponsCatalogue();
+  const std::vector<CatalogItem> catalogue = _upgradeHandler->GetWeaponsCatalogue();
   while (upgrades.size() < catalogue.size()) {
     upgrades.emplace_back(Instantiate(upgradeElement, weaponsContainer.Get()).GetComponent<UpgradeElement>());
   }
   int owned = 0;
   for (size_t i = 0; i < catalogue.size(); ++i) {
     UpgradeElement& tile = *upgrades[i];
-    if (const ItemInstance* weapon = BackendExtensions::GetItemInstance(catalogue[i])) {
+    if (ItemInstance* weapon = nullptr; BackendExtensions::IsOwned(catalogue[i], weapon)) {
       tile.SetElementStats(*weapon, StepOf(weapon),
                            [this](const ItemInstance& tapped) { DisplayPopup(tapped); });
       tile.Object().SetSiblingIndex(owned++);
@@ -67,9 +72,12 @@ void UpgradeScreen::PopulateWeaponUpgradeElements() {
   }
 }
 
-void UpgradeScreen::InitUpgradePopup(UpgradePopup& upgradePopup) { upgradePopup.Init(*this); }
+void UpgradeScreen::InitUpgradePopup(UpgradePopup& upgradePopup) {
+  upgradePopup.Init(*this, _upgradeHandler, _backend);
+}
 
 void UpgradeScreen::ShowUpgradePopup(std::optional<ItemInstance> itemInstance) {
+  if (!_upgradeHandler || !_backend) return;
   UIPopup* popup = UIPopup::GetPopup("UpgradePopup");
   if (!popup) return;
   popup->Show();

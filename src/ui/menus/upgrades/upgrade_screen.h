@@ -12,6 +12,8 @@ class UIView;
 
 namespace Ferrowin {
 
+class PlayFabBackend;
+class UpgradeHandler;
 class UpgradePopup;
 class UpgradeElement;
 
@@ -26,15 +28,14 @@ class UpgradeScreen : public UIScreen {
     AUTHORED(PlayerFields, PlayerIcon, LVL, Certs, Price)
   };
 
-  /// Of a weapon, or without one of the hero.
-  static UpgradeStep StepOf(const ItemInstance* weapon);
-
   void Show() override;
   void UpgradeCharacterStats();
   void PopulateWeaponUpgradeElements();
 
  private:
   void Init();
+  /// Of a weapon, or without one of the hero.
+  UpgradeStep StepOf(const ItemInstance* weapon) const;
   void DisplayPopup() { ShowUpgradePopup({}); }
   void DisplayPopup(const ItemInstance& i) { ShowUpgradePopup(i); }
   void InitUpgradePopup(UpgradePopup& upgradePopup);
@@ -51,6 +52,8 @@ class UpgradeScreen : public UIScreen {
            _playerElement)
 
   bool isInitialized = false;
+  UpgradeHandler* _upgradeHandler = nullptr;
+  PlayFabBackend* _backend = nullptr;
   std::vector<Ref<UpgradeElement>> upgrades; // in catalogue order
 };
 
