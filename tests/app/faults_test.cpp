@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <functional>
 
 #include <thread>
 
@@ -80,6 +81,70 @@ void SpendWinnings() {
   }
 }
 
+/// A game in a child process that runs a frame only when the parent says so and reports what it shows
+/// before each, so that the parent can kill it at a frame of its choosing and know exactly what was shown.
+template <class Report>
+class GameOnAString {
+ public:
+  /// `start` makes the game in the child and hands back its driver; `play` then plays it for ever.
+  GameOnAString(const std::function<Drive::Driver&()>& start, const std::function<Report()>& observe,
+                const std::function<void()>& play) {
+    int reports[2], go[2];
+    if (pipe(reports) != 0 || pipe(go) != 0) return;
+    child = fork();
+    if (child == 0) {
+      Log::Guarded([&] {
+        Drive::Driver& driver = start();
+        const auto report = [&] {
+          const Report now = observe();
+          char goOn = 0;
+          if (write(reports[1], &now, sizeof now) != sizeof now || read(go[0], &goOn, 1) != 1) std::_Exit(1);
+        };
+        report();
+        driver.aroundFrame = [&](const auto& frame) {
+          frame();
+          report();
+        };
+        play();
+      });
+      std::_Exit(1);
+    }
+    close(reports[1]);
+    close(go[0]);
+    fromChild = reports[0];
+    toChild = go[1];
+    started = Read();
+  }
+  GameOnAString(const GameOnAString&) = delete;
+  ~GameOnAString() { Kill(); }
+
+  /// Whether the game reported before its first frame.
+  bool Started() const { return started; }
+  /// What it showed before the frame to come.
+  const Report& Shown() const { return shown; }
+  /// Runs one frame; false once the child has gone.
+  bool Step() { return write(toChild, "g", 1) == 1 && Read(); }
+  /// Kills the child wherever it has got to; true when the kill was what ended it.
+  bool Kill() {
+    if (child <= 0) return false;
+    kill(child, SIGKILL);
+    close(toChild);
+    close(fromChild);
+    int status = 0;
+    waitpid(child, &status, 0);
+    child = -1;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+
+ private:
+  bool Read() { return read(fromChild, &shown, sizeof shown) == ssize_t(sizeof shown); }
+
+  pid_t child = -1;
+  int fromChild = -1, toChild = -1;
+  bool started = false;
+  Report shown{};
+};
+
 class KillLoop : public GameTest, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(Shards, KillLoop, testing::Range(0, 4));
 
@@ -91,36 +156,22 @@ TEST_P(KillLoop, FindsAfterAKillAtAnyMomentWhatWasLastShown) {
   Seen seen;
   int strict = 0;
   for (int run = 0; run <= kKills; ++run) {
-    int reports[2], go[2];
-    ASSERT_EQ(pipe(reports), 0);
-    ASSERT_EQ(pipe(go), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-      Log::Guarded([&] {
-        StartGame();
-        Drive::AwaitStartUp(*driver);
-        const auto report = [&] {
-          const Seen now = SeenNow();
-          char goOn = 0;
-          if (write(reports[1], &now, sizeof now) != sizeof now || read(go[0], &goOn, 1) != 1) std::_Exit(1);
-        };
-        report();
-        driver->aroundFrame = [&](const auto& frame) {
-          frame();
-          report();
-        };
-        for (;;) {
-          Do(fmt::format("play 0 {}; solve; wait 0.2", std::min<int64_t>(Count("stars") / 3, 9)));
-          SpendWinnings();
-          Do("wait 0.5");
-        }
-      });
-      std::_Exit(1);
-    }
-    close(reports[1]);
-    close(go[0]);
-    Seen now;
-    ASSERT_EQ(read(reports[0], &now, sizeof now), ssize_t(sizeof now)) << "run " << run;
+    GameOnAString<Seen> game(
+        [&]() -> Drive::Driver& {
+          StartGame();
+          Drive::AwaitStartUp(*driver);
+          return *driver;
+        },
+        SeenNow,
+        [&] {
+          for (;;) {
+            Do(fmt::format("play 0 {}; solve; wait 0.2", std::min<int64_t>(Count("stars") / 3, 9)));
+            SpendWinnings();
+            Do("wait 0.5");
+          }
+        });
+    ASSERT_TRUE(game.Started()) << "run " << run;
+    const Seen now = game.Shown();
     if (run > 0 && seen.settled) {
       ++strict;
       EXPECT_EQ(now, seen) << "run " << run << " found " << now.Text() << ", was shown " << seen.Text();
@@ -128,17 +179,11 @@ TEST_P(KillLoop, FindsAfterAKillAtAnyMomentWhatWasLastShown) {
       EXPECT_GE(now.stars, seen.stars) << "run " << run;
       EXPECT_GE(now.wallet, seen.wallet) << "run " << run;
     }
-    seen = now;
-    for (int frames = random.Range(1, 1500); frames > 0; --frames) {
-      if (write(go[1], "g", 1) != 1 || read(reports[0], &seen, sizeof seen) != sizeof seen) break;
+    for (int frames = random.Range(1, 1500); frames > 0 && game.Step(); --frames) {
     }
+    seen = game.Shown();
     std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 2000)));
-    kill(child, SIGKILL);
-    close(go[1]);
-    close(reports[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "run " << run;
+    ASSERT_TRUE(game.Kill()) << "run " << run;
   }
   EXPECT_GE(seen.stars, 9);
   EXPECT_GT(strict, kKills / 2);
@@ -165,60 +210,42 @@ TEST_F(Faults, KillsInTheSecondsAfterAWinOnATitleWithoutALedgerLoseNothing) {
   Shown last{};
   int strict = 0;
   for (int run = 0; run <= kKills; ++run) {
-    int reports[2], go[2];
-    ASSERT_EQ(pipe(reports), 0);
-    ASSERT_EQ(pipe(go), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-      titleRun.reset();
-      Log::Guarded([&] {
-        StartGame();
-        Drive::AwaitStartUp(*driver);
-        const auto report = [&] {
-          const Shown now{Background::Undelivered(Background::Lane::Backend) == 0, Count("stars"),
-                          Count("wallet"), Time::RealNow()};
-          char goOn = 0;
-          if (write(reports[1], &now, sizeof now) != sizeof now || read(go[0], &goOn, 1) != 1) std::_Exit(1);
-        };
-        report();
-        driver->aroundFrame = [&](const auto& frame) {
-          frame();
-          report();
-        };
+    GameOnAString<Shown> game(
+        [&]() -> Drive::Driver& {
+          titleRun.reset();
+          StartGame();
+          Drive::AwaitStartUp(*driver);
+          return *driver;
+        },
+        [&] {
+          return Shown{Background::Undelivered(Background::Lane::Backend) == 0, Count("stars"),
+                       Count("wallet"), Time::RealNow()};
+        },
         // No other win is on its way in the seconds after one.
-        for (;;) Do(fmt::format("play 0 {}; solve; wait 12", std::min<int64_t>(Count("stars") / 3, 9)));
-      });
-      std::_Exit(1);
-    }
-    close(reports[1]);
-    close(go[0]);
-    Shown now{};
-    ASSERT_EQ(read(reports[0], &now, sizeof now), ssize_t(sizeof now)) << "run " << run;
+        [&] {
+          for (;;) Do(fmt::format("play 0 {}; solve; wait 12", std::min<int64_t>(Count("stars") / 3, 9)));
+        });
+    ASSERT_TRUE(game.Started()) << "run " << run;
+    const Shown first = game.Shown();
     if (run > 0 && last.settled) {
       ++strict;
-      EXPECT_EQ(now.stars, last.stars) << "run " << run;
-      EXPECT_EQ(now.wallet, last.wallet) << "run " << run << ": the nuts of a win were lost";
+      EXPECT_EQ(first.stars, last.stars) << "run " << run;
+      EXPECT_EQ(first.wallet, last.wallet) << "run " << run << ": the nuts of a win were lost";
     } else if (run > 0) {
       // The upload was on its way: what only it held may be lost with it, but the title's own is kept.
-      EXPECT_EQ(now.stars, last.stars) << "run " << run;
+      EXPECT_EQ(first.stars, last.stars) << "run " << run;
     }
     // The kill comes at a moment within the seconds after the win's reply has paid the wallet.
-    const int64_t before = now.wallet;
     const float delay = random.Range(0.0f, kAfterTheReply);
     std::optional<double> paid;
     for (;;) {
-      if (!paid && now.wallet > before) paid = now.now;
-      if (paid && now.now >= *paid + delay) break;
-      if (write(go[1], "g", 1) != 1 || read(reports[0], &now, sizeof now) != sizeof now) break;
+      const Shown& now = game.Shown();
+      if (!paid && now.wallet > first.wallet) paid = now.now;
+      if ((paid && now.now >= *paid + delay) || !game.Step()) break;
     }
     ASSERT_TRUE(paid) << "run " << run;
-    last = now;
-    kill(child, SIGKILL);
-    close(go[1]);
-    close(reports[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "run " << run;
+    last = game.Shown();
+    ASSERT_TRUE(game.Kill()) << "run " << run;
   }
   EXPECT_GT(strict, kKills / 2);
 }
