@@ -295,7 +295,7 @@ void FindCores(std::span<Mesh::Point> points, std::span<const uint32_t> triangle
     Vec4 plane(glm::normalize(normal), 0);
     plane.w = -glm::dot(Vec3(plane), a);
     if (glm::dot(Vec3(plane), centre) + plane.w > 0) plane = -plane;
-    if (std::ranges::find(planes, plane) == planes.end()) planes.push_back(plane);
+    planes.push_back(plane);
   }
   // Deeper in, a ball hides more of the swollen rim than a shallow one as wide. The tries go in along the
   // normal, and towards the middle.
@@ -307,10 +307,16 @@ void FindCores(std::span<Mesh::Point> points, std::span<const uint32_t> triangle
          {point.position - point.normal * half, point.position - point.normal * (half / 2),
           point.position - point.normal * (half / 4), point.position - point.normal * (half / 8), centre,
           point.position + inward * 0.5f, point.position + inward * 0.25f}) {
+      const float depth = glm::distance(within, point.position) + half / 8;
+      // A try stops once its ball is too small to beat the best.
+      const float least = std::max(best * depth, 0.f);
       float radius = INFINITY;
-      for (const Vec4& plane : planes) radius = std::min(radius, -(glm::dot(Vec3(plane), within) + plane.w));
-      const float reach = radius / (glm::distance(within, point.position) + half / 8);
-      if (radius > 0 && reach > best) {
+      for (const Vec4& plane : planes) {
+        radius = std::min(radius, -(glm::dot(Vec3(plane), within) + plane.w));
+        if (radius <= least) break;
+      }
+      const float reach = radius / depth;
+      if (radius > least && reach > best) {
         best = reach;
         point.core = Vec4(within, radius);
       }
