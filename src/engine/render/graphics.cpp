@@ -112,9 +112,14 @@ bool Covers(const Damage& damage, const Texture& target) {
   return damage.Areas().size() == 1 && damage.Areas()[0] == Rect{{}, target.Size()};
 }
 
+/// The picture of the still layers goes, and so do the lists drawn over and into it, which may be large.
 void DropStill() {
-  Shared().still.reset();
-  Shared().layers.triangles = 0;
+  State& state = Shared();
+  state.layers.triangles = 0;
+  if (!state.still) return;
+  state.still.reset();
+  state.below = {};
+  state.above = {};
 }
 
 float AreaOf(const Damage& damage) {

@@ -3,6 +3,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine {
@@ -46,6 +47,21 @@ void Mesh::RecalculateNormals() {
   }
 }
 
+namespace {
+
+/// The least that `turn` stretches any direction, where it stretches only along lines at right angles; 0
+/// where it shears, which would make an ellipsoid of a ball that may not hold one as large.
+float LeastStretch(const glm::mat3& turn) {
+  const float lengths[] = {glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])};
+  for (int a = 0; a < 3; ++a) {
+    const int b = (a + 1) % 3;
+    if (std::abs(glm::dot(turn[a], turn[b])) > 1e-4f * lengths[a] * lengths[b]) return 0;
+  }
+  return std::min({lengths[0], lengths[1], lengths[2]});
+}
+
+} // namespace
+
 void Mesh::Draw(DrawList& list, const Mat4& toWorld, Vec4 eye, const Look& look) const {
   if (glm::determinant(glm::mat3(toWorld)) == 0) return;
   const Mat4 toLocal = glm::inverse(toWorld);
@@ -62,11 +78,28 @@ void Mesh::Draw(DrawList& list, const Mat4& toWorld, Vec4 eye, const Look& look)
     if (outlined) list.vertices[hull + i] = {position + normal * look.outlineWidth, {}, look.outlineColor};
   }
 
+  // A swollen corner is hidden where the line of sight through it passes through its core, which lies in
+  // front of it within the solid, whose own faces cover it there; and a triangle is hidden where its
+  // corners are. A little is kept in hand for the samples at the core's edge. Through a body that is not
+  // opaque the whole outline shows.
+  const float stretch = look.tint.a == 255 ? 0.99f * LeastStretch(glm::mat3(toWorld)) : 0;
+  const auto hidden = [&](uint32_t corner) {
+    const Vec4& core = points[corner].core;
+    if (!(core.w > 0 && stretch > 0)) return false;
+    const Vec3 swollen = list.vertices[hull + corner].position;
+    const Vec3 sight = eye.w == 0 ? Vec3(eye) : swollen - Vec3(eye) / eye.w;
+    const Vec3 toCore = TransformPoint(toWorld, Vec3(core)) - swollen;
+    const float along = glm::dot(toCore, sight);
+    const float radius = core.w * stretch;
+    return glm::dot(toCore, toCore) - along * along / glm::dot(sight, sight) < radius * radius;
+  };
+
   const Vec4 localEye = toLocal * eye;
   for (size_t i = 0; i < planes.size(); ++i) {
     const uint32_t* corners = &triangles[i * 3];
     const bool facesEye = glm::dot(planes[i], localEye) > 0;
     if (!facesEye && !(outlined && points[corners[0]].outlined)) continue;
+    if (!facesEye && hidden(corners[0]) && hidden(corners[1]) && hidden(corners[2])) continue;
     const uint32_t first = facesEye ? body : hull;
     list.Triangle(first + corners[0], first + corners[1], first + corners[2]);
   }

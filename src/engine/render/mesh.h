@@ -17,6 +17,9 @@ class Mesh {
     Pixel color = {255, 255, 255, 255};
     bool lit = true;
     bool outlined = true;
+    /// A ball within the solid that the point bounds, as centre and radius; none with a radius of 0. What
+    /// lies behind it, seen from anywhere, is hidden by the solid, and so is the outline there.
+    Vec4 core{0};
   };
 
   /// How `Draw` dresses the mesh.
@@ -45,7 +48,7 @@ class Mesh {
   void RecalculateNormals();
 
   /// Adds the triangles that face `eye` (a point, or with w = 0 a direction). Those that face away are
-  /// swollen and darkened, and show as the outline.
+  /// swollen and darkened, and show as the outline, but for those that the cores of their corners hide.
   void Draw(DrawList& list, const Mat4& toWorld, Vec4 eye, const Look& look) const;
 
  private:

@@ -1,5 +1,6 @@
 #include "engine/render/solid.h"
 
+#include <glm/gtx/component_wise.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
@@ -270,6 +271,59 @@ void Paint(std::span<Mesh::Point> points, const Solid& solid) {
   }
 }
 
+bool IsConvex(const Solid& solid) {
+  using enum Solid::Shape;
+  return solid.shape == Ball || solid.shape == Dome || solid.shape == Box || solid.shape == Capsule ||
+         (solid.shape == Cylinder && solid.taper >= 0);
+}
+
+/// Gives each of a convex solid's points a core: a ball within it, as near the point and as large as a few
+/// tries find. The faces are the solid's as they are drawn, so the ball is within what is drawn.
+void FindCores(std::span<Mesh::Point> points, std::span<const uint32_t> triangles) {
+  Vec3 centre{0}, low = points[0].position, high = low;
+  for (const Mesh::Point& point : points) {
+    centre += point.position / float(points.size());
+    low = glm::min(low, point.position);
+    high = glm::max(high, point.position);
+  }
+  std::vector<Vec4> planes; // facing out, through unit normals
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const Vec3 a = points[triangles[i]].position, b = points[triangles[i + 1]].position,
+               c = points[triangles[i + 2]].position;
+    const Vec3 normal = glm::cross(b - a, c - a);
+    if (glm::length(normal) < 1e-9f) continue;
+    Vec4 plane(glm::normalize(normal), 0);
+    plane.w = -glm::dot(Vec3(plane), a);
+    if (glm::dot(Vec3(plane), centre) + plane.w > 0) plane = -plane;
+    planes.push_back(plane);
+  }
+  // Deeper in, a ball hides more of the swollen rim than a shallow one as wide. The tries go in along the
+  // normal, and towards the middle.
+  const float half = glm::compMin(high - low) / 2;
+  for (Mesh::Point& point : points) {
+    float best = 0;
+    const Vec3 inward = centre - point.position;
+    for (const Vec3& within :
+         {point.position - point.normal * half, point.position - point.normal * (half / 2),
+          point.position - point.normal * (half / 4), point.position - point.normal * (half / 8), centre,
+          point.position + inward * 0.5f, point.position + inward * 0.25f}) {
+      const float depth = glm::distance(within, point.position) + half / 8;
+      // A try stops once its ball is too small to beat the best.
+      const float least = std::max(best * depth, 0.f);
+      float radius = INFINITY;
+      for (const Vec4& plane : planes) {
+        radius = std::min(radius, -(glm::dot(Vec3(plane), within) + plane.w));
+        if (radius <= least) break;
+      }
+      const float reach = radius / depth;
+      if (radius > least && reach > best) {
+        best = reach;
+        point.core = Vec4(within, radius);
+      }
+    }
+  }
+}
+
 } // namespace
 
 Mesh BakeSolids(std::span<const Solid> solids, float pixelsPerUnit) {
@@ -286,6 +340,7 @@ Mesh BakeSolids(std::span<const Solid> solids, float pixelsPerUnit) {
         points.push_back({TransformPoint(transform, point.position), Normalized(turnNormal * point.normal)});
       }
       Paint(std::span(points).subspan(first), solid);
+      if (IsConvex(solid)) FindCores(std::span(points).subspan(first), shape.triangles);
 
       for (const uint32_t index : shape.triangles) triangles.push_back(first + index);
       const bool reflected = glm::determinant(turnNormal) < 0;

@@ -5,9 +5,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/solid.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/scene_test.h"
 
@@ -224,6 +227,42 @@ TEST_F(Drawing, AnOutlineMasksTheSpriteAndLeavesThePictureInPlace) {
   EXPECT_EQ(at(1, 1), kBlack) << "the hole";
   EXPECT_EQ(at(-1, -1), kBlack) << "cut away";
   EXPECT_EQ(at(0, -1), Pixel::Of(Shader::Toon()->outlineColor));
+}
+
+TEST_F(Drawing, ConvexSolidsLeaveOutTheOutlineTheyHideAndLookTheSame) {
+  using enum Solid::Shape;
+  const Solid solids[] = {
+      {.shape = Ball, .size = {3, 2.6f, 2.8f}, .color = Color::Red()},
+      {.shape = Box, .size = {2, 1.5f, 1.8f}, .at = {3, 0, 0}, .color = Color::Green(), .round = 0.4f},
+      {.shape = Capsule, .size = {1, 3, 1}, .at = {-3, 0, 0}, .turn = {0, 0, 30}, .color = Color::Blue()},
+      {.shape = Cylinder,
+       .size = Vec3(2),
+       .at = {0, 3, 0},
+       .color = Color::White(),
+       .round = 0.3f,
+       .taper = 0.6f},
+      {.shape = Dome, .size = {2, 1.5f, 2}, .at = {0, -3, 0}, .color = Color::Red()},
+  };
+  const auto baked = std::make_shared<Mesh>(BakeSolids(solids, 40));
+  std::vector<Mesh::Point> coreless = baked->Points();
+  for (Mesh::Point& point : coreless) point.core = {};
+  const auto whole = std::make_shared<Mesh>(std::move(coreless), baked->Triangles());
+
+  Camera& camera = AddCamera();
+  SceneObject& figure = Load("{at: [0, 0, 0], rotation: [20, 35, 10], scale: 1.2}");
+  auto& renderer = figure.AddComponent<MeshRenderer>();
+  for (const bool orthographic : {false, true}) {
+    camera.orthographic = orthographic;
+    camera.orthographicSize = 7;
+    renderer.SetMesh(whole);
+    Step();
+    const Image before = Graphics::Screenshot();
+    const int triangles = Graphics::LastFrame().triangles;
+    renderer.SetMesh(baked);
+    Step();
+    EXPECT_TRUE(Graphics::Screenshot().pixels == before.pixels) << "orthographic " << orthographic;
+    EXPECT_LT(Graphics::LastFrame().triangles, triangles * 17 / 20) << "orthographic " << orthographic;
+  }
 }
 
 TEST_F(Drawing, FogThickensWithDistanceOnMaterialsThatTakeIt) {

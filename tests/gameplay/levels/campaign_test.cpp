@@ -6,6 +6,9 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "gameplay/camera/clear_of_stage.h"
 #include "gameplay/characters/character.h"
 #include "gameplay/enemies/base_boss.h"
 #include "gameplay/levels/fw_game.h"
@@ -90,6 +93,78 @@ TEST_P(EveryStageOnEveryShape, ShowsAllOfItClearOfEveryControl) {
         // PLAY and ARMORY over the ground, but none of the characters.
         Do("wait 0.5; expect screen main");
         EXPECT_EQ(Count("covered"), 0);
+      });
+}
+
+/// What the main camera draws now over a colour of its own, with `hidden` switched off for the while.
+Image DrawnWithout(const std::vector<Renderer*>& hidden) {
+  for (Renderer* renderer : hidden) renderer->SetEnabled(false);
+  Camera& camera = *Camera::Main();
+  const auto target = std::make_shared<RenderTexture>(camera.PixelSize(), true);
+  const CameraClearFlags clearFlags = std::exchange(camera.clearFlags, CameraClearFlags::SolidColor);
+  const Color backgroundColor = std::exchange(camera.backgroundColor, Color{1, 0, 1, 1});
+  std::shared_ptr<RenderTexture> kept = std::exchange(camera.targetTexture, target);
+  Graphics::DrawFrame();
+  camera.targetTexture = std::move(kept);
+  camera.clearFlags = clearFlags;
+  camera.backgroundColor = backgroundColor;
+  for (Renderer* renderer : hidden) renderer->SetEnabled(true);
+  return target->ReadPixels();
+}
+
+/// How many pixels under the controls that must stay clear of the stage show any of it, as it is drawn: the
+/// renderers of the stage's parts, or of its characters, alone. Particles, such as the snow that falls over
+/// the scenery, can't be switched off, so they are drawn with and without the stage, and the stage shows
+/// where the two pictures differ.
+int DrawnUnderControls() {
+  const SceneObject& stage = FWGame::current()->Object();
+  int count = 0;
+  for (const bool charactersOnly : {false, true}) {
+    std::vector<Renderer*> others, parts;
+    const std::vector<Drawable*> shown(Drawable::Shown().begin(), Drawable::Shown().end());
+    for (Drawable* drawable : shown) {
+      auto* renderer = dynamic_cast<Renderer*>(drawable);
+      if (!renderer || !renderer->IsEnabled()) continue;
+      const SceneObject* part = &renderer->Object();
+      while (part && part->Parent() != &stage) part = part->Parent();
+      const bool ofStage = part && (!charactersOnly || part->GetComponentInChildren<Character>());
+      (ofStage ? parts : others).push_back(renderer);
+    }
+    const Image with = DrawnWithout(others);
+    others.insert(others.end(), parts.begin(), parts.end());
+    const Image without = DrawnWithout(others);
+    for (const ClearOfStage* control : ClearOfStage::All()) {
+      const SceneObject* place = control->Object().Parent();
+      if (!place || !place->IsActive() || control->charactersOnly != charactersOnly) continue;
+      const Rect area = control->Area();
+      const Vec2i from = glm::max(Vec2i(glm::round(area.min)), 0);
+      const Vec2i to = glm::min(Vec2i(glm::round(area.max)), with.size);
+      for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) count += with.At(x, y) != without.At(x, y);
+      }
+    }
+  }
+  return count;
+}
+
+// The check above counts what the camera's own search counts; this one looks at what is drawn.
+class EveryStageDrawn : public StageWalk, public testing::WithParamInterface<std::tuple<int, Vec2i>> {};
+INSTANTIATE_TEST_SUITE_P(EpisodeAndShape, EveryStageDrawn,
+                         testing::Combine(testing::Range(0, kEpisodes),
+                                          testing::Values(Vec2i(576, 1024), Vec2i(1024, 576))));
+
+TEST_P(EveryStageDrawn, ShowsNoPixelOfItUnderAControl) {
+  screenSize = std::get<1>(GetParam());
+  draw = true;
+  StageWalk::ForEachStage(
+      std::get<0>(GetParam()),
+      [this](Drive::StageAddress) {
+        Do("wait 1");
+        EXPECT_EQ(DrawnUnderControls(), 0);
+      },
+      [this] {
+        Do("wait 0.5; expect screen main");
+        EXPECT_EQ(DrawnUnderControls(), 0);
       });
 }
 
