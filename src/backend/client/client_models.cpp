@@ -115,7 +115,8 @@ void BringAmountsIntoRange(Value* amounts, const std::string& what, std::vector<
   if (!amounts || !amounts->IsMap()) return;
   std::vector<std::string> unread;
   for (auto& [code, amount] : amounts->AsMap()) {
-    if (!BringToNearest(amount, kMaxAmount, fmt::format("{} {}", what, code), changes)) unread.push_back(code);
+    if (!BringToNearest(amount, kMaxAmount, fmt::format("{} {}", what, code), changes))
+      unread.push_back(code);
   }
   for (const std::string& code : unread) {
     changes.push_back(fmt::format("{} {} of {} as none", what, code, ToJson(*amounts->Find(code))));

@@ -203,8 +203,8 @@ class PlayFabBackend : public Entity {
   template <class Result>
   void JudgeReply(const char* call, std::optional<Result>& result, std::optional<PlayFabError>& error,
                   std::optional<PlayFabClientApi::Mended<Result>> mended);
-  /// Whether `what`, refused for `cause` once more, is the title's word: the same refusal has come on every try
-  /// of a start, and from then on until the row breaks. `log.txt` then says what is `taken`.
+  /// Whether `what`, refused for `cause` once more, is the title's word: the same refusal has come on every
+  /// try of a start, and from then on until the row breaks. `log.txt` then says what is `taken`.
   bool IsTitlesWord(const std::string& what, const std::string& cause, const std::vector<std::string>& taken);
   void OnLoggedIn(const LoginResult& login);
   void OnInventoryFetched(const ResponseHandler<GetUserInventoryResult>& callback);

@@ -45,8 +45,9 @@ class PlayFabClientApi : public Entity {
     transport->Exchange(
         {name, ToJson(request), ticket}, this,
         [opened, name, ticket = ticket](const std::string& envelope) {
-          opened->error = Open(name, ticket, envelope,
-                               [&](const Value& data) { opened->result = Read<Result>(data, opened->mended); });
+          opened->error = Open(name, ticket, envelope, [&](const Value& data) {
+            opened->result = Read<Result>(data, opened->mended);
+          });
           if (!opened->error) opened->mended.reset();
         },
         [opened, completion] {

@@ -8,7 +8,8 @@ class StartUpReply : public EitherTransport {
  public:
   bool Fetch(const std::string& call) {
     if (call == "GetCatalogItems")
-      return Await<PlayFabResponse<GetCatalogItemsResult>>([&](auto done) { backend->GetCatalog(done); }).Success;
+      return Await<PlayFabResponse<GetCatalogItemsResult>>([&](auto done) { backend->GetCatalog(done); })
+          .Success;
     return Await<PlayFabResponse<GetUserInventoryResult>>([&](auto done) { backend->GetUserInventory(done); })
         .Success;
   }
@@ -16,7 +17,7 @@ class StartUpReply : public EitherTransport {
     const CatalogItem* shotgun = backend->GetCatalogItem("shotgun");
     const auto price = shotgun ? shotgun->VirtualCurrencyPrices.find("SC") : CountMap::const_iterator();
     return shotgun && price != shotgun->VirtualCurrencyPrices.end() ? std::optional(price->second)
-                                                                      : std::nullopt;
+                                                                    : std::nullopt;
   }
   std::optional<int> Coins() const {
     const auto coins = backend->VirtualCurrency.find("SC");
@@ -37,7 +38,8 @@ std::function<void(Title::Json&)> Balance(Title::Json coins) {
 INSTANTIATE_TEST_SUITE_P(Transports, StartUpReply, testing::Values("Local", "Hosted"),
                          [](auto& row) { return row.param; });
 
-// As a login's: a reply spoilt on its way is refused, and one that every try of a start brings is the title's.
+// As a login's: a reply spoilt on its way is refused, and one that every try of a start brings is the
+// title's.
 TEST_P(StartUpReply, ANumberOutOfRangeThatEveryTryOfAStartBringsIsTakenAtTheFifthAtTheNearestEnd) {
   ExpectError("[BACKEND]");
   LogIn();
@@ -76,9 +78,10 @@ TEST_P(StartUpReply, ANumberOutOfRangeThatEveryTryOfAStartBringsIsTakenAtTheFift
               2 * (PlayFabBackend::kRefusalsBeforeTaken - 1));
     EXPECT_EQ((this->*row.read)(), sound) << "a refused reply changes no cache";
 
-    const std::string said =
-        fmt::format("The {} reply was refused {} times in a row: ", row.call, PlayFabBackend::kRefusalsBeforeTaken);
-    const int taken = Logged(said), saidTaken = Logged(std::string("It is the title's word, and is taken: ") + row.said);
+    const std::string said = fmt::format("The {} reply was refused {} times in a row: ", row.call,
+                                         PlayFabBackend::kRefusalsBeforeTaken);
+    const int taken = Logged(said),
+              saidTaken = Logged(std::string("It is the title's word, and is taken: ") + row.said);
     EXPECT_TRUE(Fetch(row.call));
     EXPECT_EQ(Logged(said) - taken, 1);
     EXPECT_EQ(Logged(std::string("It is the title's word, and is taken: ") + row.said) - saidTaken, 1);
