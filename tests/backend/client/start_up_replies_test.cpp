@@ -38,8 +38,8 @@ std::function<void(Title::Json&)> Balance(Title::Json coins) {
 INSTANTIATE_TEST_SUITE_P(Transports, StartUpReply, testing::Values("Local", "Hosted"),
                          [](auto& row) { return row.param; });
 
-// As a login's: a reply spoilt on its way is refused, and one that every try of a start brings is the
-// title's.
+// As a login's: a reply spoilt on its way is refused, and one that every try of a start brings is what the
+// title holds.
 TEST_P(StartUpReply, ANumberOutOfRangeThatEveryTryOfAStartBringsIsTakenAtTheFifthAtTheNearestEnd) {
   ExpectError("[BACKEND]");
   LogIn();
@@ -78,13 +78,13 @@ TEST_P(StartUpReply, ANumberOutOfRangeThatEveryTryOfAStartBringsIsTakenAtTheFift
               2 * (PlayFabBackend::kRefusalsBeforeTaken - 1));
     EXPECT_EQ((this->*row.read)(), sound) << "a refused reply changes no cache";
 
-    const std::string said = fmt::format("The {} reply was refused {} times in a row: ", row.call,
-                                         PlayFabBackend::kRefusalsBeforeTaken);
-    const int taken = Logged(said),
-              saidTaken = Logged(std::string("It is the title's word, and is taken: ") + row.said);
+    const std::string refused = fmt::format("The {} reply was refused {} times in a row: ", row.call,
+                                            PlayFabBackend::kRefusalsBeforeTaken),
+                      taken = fmt::format("It is the title's word, and is taken: {}.", row.said);
+    const int refusedBefore = Logged(refused), takenBefore = Logged(taken);
     EXPECT_TRUE(Fetch(row.call));
-    EXPECT_EQ(Logged(said) - taken, 1);
-    EXPECT_EQ(Logged(std::string("It is the title's word, and is taken: ") + row.said) - saidTaken, 1);
+    EXPECT_EQ(Logged(refused) - refusedBefore, 1);
+    EXPECT_EQ(Logged(taken) - takenBefore, 1) << taken;
     EXPECT_EQ((this->*row.read)(), row.taken);
     Mend(row.call);
     EXPECT_TRUE(Fetch(row.call));
