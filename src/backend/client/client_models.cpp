@@ -110,6 +110,20 @@ bool BringCountsIntoRange(Value& text, const CountRecord& rule, std::vector<std:
   return true;
 }
 
+/// Each amount of a map, as "SC" to 100, within its range; one that says no number is left out.
+void BringAmountsIntoRange(Value* amounts, const std::string& what, std::vector<std::string>& changes) {
+  if (!amounts || !amounts->IsMap()) return;
+  std::vector<std::string> unread;
+  for (auto& [code, amount] : amounts->AsMap()) {
+    if (!BringToNearest(amount, kMaxAmount, fmt::format("{} {}", what, code), changes))
+      unread.push_back(code);
+  }
+  for (const std::string& code : unread) {
+    changes.push_back(fmt::format("{} {} of {} as none", what, code, ToJson(*amounts->Find(code))));
+    amounts->Erase(code);
+  }
+}
+
 void BringSaveIntoRange(Value& text, std::vector<std::string>& changes) {
   std::optional<Value> save = text.IsString() ? ParseJson(text.AsString()) : std::nullopt;
   std::optional<Value> inventory = save ? SavedInventory(*save) : std::nullopt;
@@ -159,14 +173,11 @@ void RequireSoundRecords(const UserDataMap& records) {
     RequireSoundSave(save->second.Value);
 }
 
-std::vector<std::string> BringIntoRange(Value& loginData) {
+std::vector<std::string> LoginResult::BringIntoRange(Value& data) {
   std::vector<std::string> changes;
-  Value* info = loginData.IsMap() ? loginData.Find("InfoResultPayload") : nullptr;
+  Value* info = data.IsMap() ? data.Find("InfoResultPayload") : nullptr;
   if (!info || !info->IsMap()) return changes;
-  if (Value* balances = info->Find("UserVirtualCurrency"); balances && balances->IsMap()) {
-    for (auto& [code, balance] : balances->AsMap())
-      BringToNearest(balance, kMaxAmount, "the balance " + code, changes);
-  }
+  BringAmountsIntoRange(info->Find("UserVirtualCurrency"), "the balance", changes);
   const auto textOf = [](Value* records, const char* key) -> Value* {
     Value* record = records && records->IsMap() ? records->Find(key) : nullptr;
     return record && record->IsMap() ? record->Find("Value") : nullptr;
@@ -177,6 +188,24 @@ std::vector<std::string> BringIntoRange(Value& loginData) {
       readOnly->Erase(rule.key);
   }
   if (Value* save = textOf(info->Find("UserData"), kSaveRecord)) BringSaveIntoRange(*save, changes);
+  return changes;
+}
+
+std::vector<std::string> GetCatalogItemsResult::BringIntoRange(Value& data) {
+  std::vector<std::string> changes;
+  Value* catalog = data.IsMap() ? data.Find("Catalog") : nullptr;
+  if (!catalog || !catalog->IsList()) return changes;
+  for (Value& item : catalog->AsList()) {
+    const Value* id = item.IsMap() ? item.Find("ItemId") : nullptr;
+    if (id && id->IsString())
+      BringAmountsIntoRange(item.Find("VirtualCurrencyPrices"), "the " + id->AsString() + " price", changes);
+  }
+  return changes;
+}
+
+std::vector<std::string> GetUserInventoryResult::BringIntoRange(Value& data) {
+  std::vector<std::string> changes;
+  if (data.IsMap()) BringAmountsIntoRange(data.Find("VirtualCurrency"), "the balance", changes);
   return changes;
 }
 

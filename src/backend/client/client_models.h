@@ -63,11 +63,6 @@ using UserDataMap = std::map<std::string, UserDataRecord>;
 /// to its reader.
 void RequireSoundRecords(const UserDataMap& records);
 
-/// Brings every number that the checks above and a login's balances refuse to its nearest whole number within
-/// its range, in a login's `data`, and gives what it changed, in words. A member of a record of counts that
-/// holds no number at all is left out, and so is a record that is no object, or "Credits" without its sum.
-std::vector<std::string> BringIntoRange(Value& loginData);
-
 struct TitleNewsItem {
   std::string NewsId, Title, Body;
   JSON_FIELDS(TitleNewsItem, NewsId, Title, Body)
@@ -114,12 +109,19 @@ struct LoginResult {
   void OnDeserialized(const Value& json) {
     RequireMembers(json, {"PlayFabId", "SessionTicket", "InfoResultPayload"});
   }
+  /// Brings every number that the checks above refuse (balances, and the records of `RequireSoundRecords`) to
+  /// its nearest whole number within its range, in a reply's `data`, and gives what it changed, in words. A
+  /// balance or a member of a record of counts that holds no number at all is left out, and so is a record
+  /// that is no object, or "Credits" without its sum.
+  static std::vector<std::string> BringIntoRange(Value& data);
 };
 
 struct GetCatalogItemsResult {
   std::vector<CatalogItem> Catalog;
   JSON_FIELDS(GetCatalogItemsResult, Catalog)
   void OnDeserialized(const Value& json) { RequireMembers(json, {"Catalog"}); }
+  /// Each price within its range, as a login's numbers are brought; one that holds no number is left out.
+  static std::vector<std::string> BringIntoRange(Value& data);
 };
 
 struct GetUserInventoryResult {
@@ -130,6 +132,8 @@ struct GetUserInventoryResult {
     RequireMembers(json, {"Inventory", "VirtualCurrency"});
     RequireAmounts(VirtualCurrency, "a balance");
   }
+  /// Each balance within its range, as a login's are brought.
+  static std::vector<std::string> BringIntoRange(Value& data);
 };
 
 struct GetPlayerTagsResult {

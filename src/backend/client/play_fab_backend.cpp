@@ -105,24 +105,43 @@ void PlayFabBackend::JudgeLogin(std::optional<LoginResult>& result, std::optiona
       taken.push_back(contradiction->taken);
     }
   }
+  constexpr const char* kWhat = "The login";
   if (refused.empty()) {
-    _refusedLogin.clear();
-    _loginRefusals = 0;
+    _refusals.erase(kWhat);
     return;
   }
   const std::string cause = fmt::format("{}", fmt::join(refused, "; "));
-  _loginRefusals = cause == _refusedLogin ? _loginRefusals + 1 : 1;
-  _refusedLogin = cause;
-  if (_loginRefusals < kRefusalsBeforeTaken) {
-    result.reset();
-    error = PlayFabError{502, "BadGateway", cause, {}};
+  if (IsTitlesWord(kWhat, cause, taken)) {
+    error.reset();
     return;
   }
-  Engine::Log::Warn("The login was refused {} times in a row: {}. It is the title's word, and is taken: {}.",
-                    _loginRefusals, cause, fmt::join(taken, "; "));
+  result.reset();
+  error = PlayFabError{502, "BadGateway", cause, {}};
+}
+
+template <class Result>
+void PlayFabBackend::JudgeReply(const char* call, std::optional<Result>& result,
+                                std::optional<PlayFabError>& error,
+                                std::optional<PlayFabClientApi::Mended<Result>> mended) {
+  const std::string what = fmt::format("The {} reply", call);
+  if (!error || !mended) {
+    _refusals.erase(what);
+    return;
+  }
+  if (!IsTitlesWord(what, error->ErrorMessage, mended->changes)) return;
+  result = std::move(mended->result);
   error.reset();
-  _refusedLogin.clear();
-  _loginRefusals = 0;
+}
+
+bool PlayFabBackend::IsTitlesWord(const std::string& what, const std::string& cause,
+                                  const std::vector<std::string>& taken) {
+  Refusals& refusals = _refusals[what];
+  refusals.inARow = cause == refusals.cause ? refusals.inARow + 1 : 1;
+  refusals.cause = cause;
+  if (refusals.inARow < kRefusalsBeforeTaken) return false;
+  Engine::Log::Warn("{} was refused {} times in a row: {}. It is the title's word, and is taken: {}.", what,
+                    refusals.inARow, cause, fmt::join(taken, "; "));
+  return true;
 }
 
 void PlayFabBackend::RememberSave() const { AccountHistory::RememberSave(TitleName(), UserId); }
@@ -165,7 +184,10 @@ void PlayFabBackend::Call(const char* name, const Value::Map& request, ResponseH
                           std::function<void(const Result&)> store, std::function<void()> afterwards,
                           std::function<void()> failed) {
   _api->Call<Result>(
-      name, request, [=, this](std::optional<Result> result, std::optional<PlayFabError> error) {
+      name, request,
+      [=, this](std::optional<Result> result, std::optional<PlayFabError> error,
+                std::optional<PlayFabClientApi::Mended<Result>> mended) {
+        if constexpr (Mendable<Result>) JudgeReply(name, result, error, std::move(mended));
         const bool success = result.has_value();
         if (success && store) store(*result);
         // A faulty callback must not keep the signals that follow from going out.

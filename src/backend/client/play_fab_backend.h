@@ -48,8 +48,8 @@ class PlayFabBackend : public Entity {
   /// After the login, asks again for what the data-loaded gate still waits for: the catalogue, or the
   /// inventory with the user data.
   void RequestMissingData();
-  /// How many logins in a row are refused for the same cause before the title's word is taken: the first,
-  /// and start-up's retries after 2, 4, 8 and 16 seconds.
+  /// How many replies of a kind in a row are refused for the same cause before the title's word is taken:
+  /// the first try's, and those of start-up's retries after 2, 4, 8 and 16 seconds.
   static constexpr int kRefusalsBeforeTaken = 5;
 
   /// Refuses, as a failed login, a reply that leaves out the save of an account that has played or holds
@@ -62,6 +62,8 @@ class PlayFabBackend : public Entity {
 
   // Plain calls
 
+  /// A catalogue or an inventory refused only for numbers out of range is taken with them brought into range
+  /// once that is the title's word, as a login is.
   void GetCatalog(ResponseHandler<GetCatalogItemsResult> callback = {});
   /// Until one has had an item in it, an empty inventory is asked for again up to three times, and the
   /// callback hears every reply.
@@ -197,6 +199,13 @@ class PlayFabBackend : public Entity {
   /// Reads anew all that a server function may change (balances, items, ratings, tokens, slots), then calls
   /// `then` once.
   void RereadAfterFailure(std::function<void()> then);
+  /// Takes a reply refused only for its numbers, mended, once that is the title's word.
+  template <class Result>
+  void JudgeReply(const char* call, std::optional<Result>& result, std::optional<PlayFabError>& error,
+                  std::optional<PlayFabClientApi::Mended<Result>> mended);
+  /// Whether `what`, refused for `cause` once more, is the title's word: the same refusal has come on every
+  /// try of a start, and from then on until the row breaks. `log.txt` then says what is `taken`.
+  bool IsTitlesWord(const std::string& what, const std::string& cause, const std::vector<std::string>& taken);
   void OnLoggedIn(const LoginResult& login);
   void OnInventoryFetched(const ResponseHandler<GetUserInventoryResult>& callback);
   void ReportStartUpFailure(bool awaited);
@@ -228,8 +237,12 @@ class PlayFabBackend : public Entity {
   std::string _catalogVersion = "default";
   std::optional<LootBoxSlotData> _lootBoxSlotData;
   TextMap _characterAttributes;
-  std::string _refusedLogin; ///< The cause of the last login's refusal, while they come in a row.
-  int _loginRefusals = 0;    ///< Refusals in a row for that cause.
+  struct Refusals {
+    std::string cause;
+    int inARow = 0;
+  };
+  /// By what was refused, "The login" or a call's reply, while refusals come in a row.
+  std::map<std::string, Refusals> _refusals;
 };
 
 template <class T>

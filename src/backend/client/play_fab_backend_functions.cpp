@@ -45,7 +45,7 @@ void PlayFabBackend::RunFunction(const char* name, const char* logName, const Va
   };
   _api->Call<ExecuteCloudScriptResult>(
       "ExecuteCloudScript", CloudScriptRequest(name, parameter),
-      [=, this](std::optional<ExecuteCloudScriptResult> result, std::optional<PlayFabError> error) {
+      [=, this](std::optional<ExecuteCloudScriptResult> result, std::optional<PlayFabError> error, auto) {
         HandleResponse<ExecuteCloudScriptResult>(std::move(result), std::move(error), {this, read});
       });
 }

@@ -16,40 +16,12 @@ struct Envelope {
 
 void PlayFabClientApi::Login(const std::string& name, Value::Map request, LoginCompletion completion) {
   request.emplace_back("TitleId", TitleId);
-  struct Opened {
-    std::optional<LoginResult> result;
-    std::optional<PlayFabError> error;
-    std::optional<MendedLogin> mended;
-  };
-  const auto opened = std::make_shared<Opened>();
-  const auto read = [opened](const Value& data) {
-    try {
-      opened->result = Json::Decode<LoginResult>(data);
-    } catch (const JsonError&) {
-      Value mended = data;
-      if (std::vector<std::string> changes = BringIntoRange(mended); !changes.empty()) {
-        try {
-          opened->mended = MendedLogin{Json::Decode<LoginResult>(mended), std::move(changes)};
-        } catch (const JsonError&) { // at fault for more than its numbers
-        }
-      }
-      throw;
-    }
-  };
-  transport->Exchange(
-      {name, ToJson(request), ticket}, this,
-      [opened, name, read, ticket = ticket](const std::string& envelope) {
-        opened->error = Open(name, ticket, envelope, read);
-        if (!opened->error) opened->mended.reset();
-      },
-      [this, opened, completion] {
-        // The client may yet take a mended login as the title's word.
-        if (const LoginResult* login = opened->result   ? &*opened->result
-                                       : opened->mended ? &opened->mended->result
-                                                        : nullptr)
-          ticket = login->SessionTicket;
-        completion(std::move(opened->result), std::move(opened->error), std::move(opened->mended));
-      });
+  Call<LoginResult>(name, request, [this, completion](auto result, auto error, auto mended) {
+    // The client may yet take a mended login as the title's word.
+    if (const LoginResult* login = result ? &*result : mended ? &mended->result : nullptr)
+      ticket = login->SessionTicket;
+    completion(std::move(result), std::move(error), std::move(mended));
+  });
 }
 
 std::optional<PlayFabError> PlayFabClientApi::Open(const std::string& name, const std::string& ticket,

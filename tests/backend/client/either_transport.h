@@ -21,6 +21,26 @@ class EitherTransport : public BackendTest, public testing::WithParamInterface<s
     return ConnectToTitle(settings);
   }
 
+  /// From now on, until `Mend`, every reply to `call` is changed by `edit`: on the local title as it comes
+  /// back, and by the proxy of the hosted one, which spoils it with `fault` (which calls `edit` where it is
+  /// `Renumbered`).
+  void SpoilEvery(const std::string& call, const std::function<void(Title::Json&)>& edit,
+                  HostedTitle::Fault fault = HostedTitle::Fault::Renumbered) {
+    if (hosted) {
+      hosted->renumber = edit;
+      return hosted->Spoil(call, fault, -1);
+    }
+    transport->reworded[call] = [edit](const std::string& body) {
+      Title::Json reply = Title::Json::parse(body);
+      edit(reply);
+      return reply.dump();
+    };
+  }
+  void Mend(const std::string& call) {
+    if (hosted) return hosted->Mend(call);
+    transport->reworded.erase(call);
+  }
+
   std::optional<HostedTitle> hosted;
 };
 

@@ -56,20 +56,9 @@ class Login : public EitherTransport {
   /// From now on, until `MendLogins`, the proxy spoils every login reply with `fault`; the local title's are
   /// spoilt by `edit`, as are the proxy's where `fault` is `Renumbered`.
   void SpoilLogins(HostedTitle::Fault fault, const std::function<void(Title::Json&)>& edit) {
-    if (hosted) {
-      hosted->renumber = edit;
-      return hosted->Spoil(kLogin, fault, -1);
-    }
-    transport->reworded[kLogin] = [edit](const std::string& body) {
-      Title::Json reply = Title::Json::parse(body);
-      edit(reply);
-      return reply.dump();
-    };
+    SpoilEvery(kLogin, edit, fault);
   }
-  void MendLogins() {
-    if (hosted) return hosted->Mend(kLogin);
-    transport->reworded.erase(kLogin);
-  }
+  void MendLogins() { Mend(kLogin); }
   /// A login of the same run: start-up tries again on the client that it has.
   PlayFabResponse<LoginResult> LogInOn(PlayFabBackend& client) {
     return Await<PlayFabResponse<LoginResult>>([&](auto done) { client.Authenticate(done); });
