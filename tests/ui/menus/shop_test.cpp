@@ -268,7 +268,7 @@ TEST_F(Shop, AnInitialisedSkinCellCountsAdsAndFollowsOnlyItsOwnSlot) {
   inventory.watchedAds[hat.id] = 2;
   Instantiate(Template("shop/skin_cell"))
       .GetComponent<InventoryShopItemElement>()
-      ->Init(hat, true, false, 3, inventory, {});
+      ->Init(hat, true, false, 3, inventory, {}, {});
   EXPECT_EQ(TextOf("Ads/Count"), "2/3");
   Bus().Send(OnSelectedCharacterChanged{{.id = "brix_basic_body", .itemTag = ItemTag::EquippableBody}});
   EXPECT_TRUE(Shows("brix_pirate_head/Worn"));

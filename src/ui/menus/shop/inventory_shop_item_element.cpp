@@ -19,11 +19,15 @@ void InventoryShopItemElement::ShowSkin(const Skin& characterSkin) {
 }
 
 void InventoryShopItemElement::Init(const Skin& characterSkin, bool selected, bool hasBought, int neededAds,
-                                    const Inventory& inventory, std::function<void()> callback) {
+                                    const Inventory& inventory,
+                                    std::function<void(const Inventory&)> setInventory,
+                                    std::function<void()> callback) {
   if (auto* bus = TryGetService<IEventManager>(); bus && !std::exchange(eventsConnected, true)) {
     bus->Connect(this, HANDLER(InventoryShopItemElement::OnSelectedCharacterChanged));
     bus->Connect(this, HANDLER(InventoryShopItemElement::OnCharacterBought));
   }
+  this->inventory = inventory;
+  this->setInventory = std::move(setInventory);
   HasBought = hasBought;
   ShowSkin(characterSkin);
   _content->SetActive(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "backend/economy/inventory.h"
 #include "ui/menus/shop/simple_inventory_item.h"
 
@@ -12,7 +14,8 @@ class InventoryShopItemElement : public SimpleInventoryItem {
   void ShowSkin(const Skin& characterSkin);
   /// Also shows whether the part is worn, unlocked and bought, and how many ads it still takes.
   void Init(const Skin& characterSkin, bool selected, bool hasBought, int neededAds,
-            const Inventory& inventory, std::function<void()> callback);
+            const Inventory& inventory, std::function<void(const Inventory&)> setInventory,
+            std::function<void()> callback);
   void TriggerSelected(bool value);
   /// Has the skin pages that hold this cell preview its part.
   void TryOn();
@@ -33,6 +36,9 @@ class InventoryShopItemElement : public SimpleInventoryItem {
            _unselectedBorder, _unselected, selectedBorderColor, unselectedBorderColor)
 
   bool eventsConnected = false;
+  // The record and its saver, as the cell was shown with them.
+  Inventory inventory;
+  std::function<void(const Inventory&)> setInventory;
 };
 
 } // namespace Ferrowin
