@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -89,6 +90,45 @@ class GameOnAString {
   /// `start` makes the game in the child and hands back its driver; `play` then plays it for ever.
   GameOnAString(const std::function<Drive::Driver&()>& start, const std::function<Report()>& observe,
                 const std::function<void()>& play) {
+    // AddressSanitizer's allocator is not made safe across a fork, so a child forked while another thread of
+    // this process allocates can wait for ever on a lock that nobody will release. Such a child never gets as
+    // far as its first report, and is forked again; elsewhere a start has all the time it takes.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kForks = 5, kStartMilliseconds = 60'000;
+#else
+    constexpr int kForks = 1, kStartMilliseconds = -1;
+#endif
+    for (int attempt = 0; attempt < kForks && !started; ++attempt) {
+      Kill();
+      Fork(start, observe, play);
+      pollfd first{fromChild, POLLIN, 0};
+      started = child > 0 && poll(&first, 1, kStartMilliseconds) == 1 && Read();
+    }
+  }
+  GameOnAString(const GameOnAString&) = delete;
+  ~GameOnAString() { Kill(); }
+
+  /// Whether the game reported before its first frame.
+  bool Started() const { return started; }
+  /// What it showed before the frame to come.
+  const Report& Shown() const { return shown; }
+  /// Runs one frame; false once the child has gone.
+  bool Step() { return write(toChild, "g", 1) == 1 && Read(); }
+  /// Kills the child wherever it has got to; true when the kill was what ended it.
+  bool Kill() {
+    if (child <= 0) return false;
+    kill(child, SIGKILL);
+    close(toChild);
+    close(fromChild);
+    int status = 0;
+    waitpid(child, &status, 0);
+    child = -1;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+
+ private:
+  void Fork(const std::function<Drive::Driver&()>& start, const std::function<Report()>& observe,
+            const std::function<void()>& play) {
     int reports[2], go[2];
     if (pipe(reports) != 0 || pipe(go) != 0) return;
     child = fork();
@@ -113,30 +153,8 @@ class GameOnAString {
     close(go[0]);
     fromChild = reports[0];
     toChild = go[1];
-    started = Read();
-  }
-  GameOnAString(const GameOnAString&) = delete;
-  ~GameOnAString() { Kill(); }
-
-  /// Whether the game reported before its first frame.
-  bool Started() const { return started; }
-  /// What it showed before the frame to come.
-  const Report& Shown() const { return shown; }
-  /// Runs one frame; false once the child has gone.
-  bool Step() { return write(toChild, "g", 1) == 1 && Read(); }
-  /// Kills the child wherever it has got to; true when the kill was what ended it.
-  bool Kill() {
-    if (child <= 0) return false;
-    kill(child, SIGKILL);
-    close(toChild);
-    close(fromChild);
-    int status = 0;
-    waitpid(child, &status, 0);
-    child = -1;
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   }
 
- private:
   bool Read() { return read(fromChild, &shown, sizeof shown) == ssize_t(sizeof shown); }
 
   pid_t child = -1;
