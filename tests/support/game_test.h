@@ -40,4 +40,17 @@ class GameTest : public LoggedTest {
   std::optional<Drive::Driver> driver;
 };
 
+/// From a first start: the first two missions won, the menu reached and its daily reward collected.
+inline constexpr const char* kTwoWinsAndTheDailyReward = R"(solve
+claim
+tap NextLevel
+until mission 1
+solve
+claim
+tap Menu
+until popup DailyRewardPopup
+until buttons Collect
+tap Collect
+)";
+
 } // namespace Ferrowin

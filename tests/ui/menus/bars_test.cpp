@@ -78,17 +78,7 @@ class WideBars : public GameTest {
 };
 
 TEST_F(WideBars, TheMenusWorldItsStripsAndABoxsGlowGoOnPastThePicturesSideWithoutASeam) {
-  Do(R"(solve
-claim
-tap NextLevel
-until mission 1
-solve
-claim
-tap Menu
-until popup DailyRewardPopup
-until buttons Collect
-tap Collect
-wait 2)");
+  Do(std::string(kTwoWinsAndTheDailyReward) + "wait 2");
   const Row sky = RowNow(300), strip = RowNow(20), plate = RowNow(1060);
   EXPECT_LE(sky.window, sky.inside + 12)
       << "the sky fades outwards from the sun, with no crease to brighten it again";

@@ -497,17 +497,7 @@ TEST(BoxRewards, StayBelowTheTopBarAndKeepTheirNamesOffTheCardsEdges) {
     ScopedEnvironment locale;
     for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL"}) locale.Set(variable, row.language);
     Drive::Driver driver({.screenSize = row.shape});
-    Drive::RunScript(driver, R"(solve
-claim
-tap NextLevel
-until mission 1
-solve
-claim
-tap Menu
-until popup DailyRewardPopup
-until buttons Collect
-tap Collect
-wait 1
+    Drive::RunScript(driver, std::string(kTwoWinsAndTheDailyReward) + R"(wait 1
 tap BoxesTab
 wait 0.5
 drag CommonPool Slot1
