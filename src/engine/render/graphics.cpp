@@ -56,6 +56,9 @@ struct State {
   std::optional<RenderTexture> still;
   StillLayers layers;
   size_t lastSteady = 0;
+  /// Since when much of the screen has changed above some of its layers
+  std::optional<double> changingSince;
+  int64_t judgedFrame = -2; ///< The last frame that might have kept the still layers
   DrawList below, above;
 };
 
@@ -130,12 +133,15 @@ float AreaOf(const Damage& damage) {
 
 /// Whether the screen, drawn with only `overlay`, is to be drawn over a picture of its still layers. They are
 /// kept while the layers above them change much of the screen frame after frame, as rays that turn over a
-/// menu do, and go when they change shape or nothing is left above them. Where the changes begin moves and
-/// stays, the picture is made again to end there; but not lower for a small motion beneath, such as a button
-/// that bounces under a popup: that is drawn into the picture where it changes, and everything above it would
-/// be painted again every frame.
+/// menu do, and go when they change shape or nothing is left above them. A picture is made only once such
+/// changes have lasted a second: one that passes sooner, as a curtain that fades from a new mission or a
+/// popup that comes in, would hold it through the first frames of what it uncovers, which need the memory
+/// most, and gain nothing from it. Where the changes begin moves and stays, the picture is made again to end
+/// there; but not lower for a small motion beneath, such as a button that bounces under a popup: that is
+/// drawn into the picture where it changes, and everything above it would be painted again every frame.
 bool OverStill(const Texture& screen, const PassDrawing& overlay) {
   constexpr float kLeastShare = 0.25f;
+  constexpr double kLastingSeconds = 1;
   State& state = Shared();
   StillLayers& layers = state.layers;
   const size_t triangles = overlay.list.indices.size() / 3;
@@ -146,7 +152,17 @@ bool OverStill(const Texture& screen, const PassDrawing& overlay) {
   const bool beneath = state.still && layers.steady < layers.triangles && AreaOf(layers.damage) < least;
   const bool worth = layers.steady > 0 && layers.steady < triangles && layers.steady == lastSteady &&
                      AreaOf(state.damage) >= least && !beneath;
-  if (worth && layers.steady != layers.triangles) {
+  // How long much of the screen has changed above some layers, through motions beneath and changes of shape,
+  // in frames that might keep the still layers one after another.
+  const double now = Time::RealNow();
+  const bool followsOn = std::exchange(state.judgedFrame, Time::FrameCount()) + 1 == Time::FrameCount();
+  if (!followsOn || AreaOf(state.damage) < least || layers.steady >= triangles) {
+    state.changingSince.reset();
+  } else if (!state.changingSince) {
+    state.changingSince = now;
+  }
+  const bool lasted = state.still || now - state.changingSince.value_or(now) >= kLastingSeconds;
+  if (worth && lasted && layers.steady != layers.triangles) {
     if (!state.still) state.still.emplace(screen.Size(), false);
     layers.triangles = layers.steady;
     layers.damage.AddWhole();

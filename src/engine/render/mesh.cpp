@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace Engine {
 
@@ -82,16 +83,26 @@ void Mesh::Draw(DrawList& list, const Mat4& toWorld, Vec4 eye, const Look& look)
   // front of it within the solid, whose own faces cover it there; and a triangle is hidden where its
   // corners are. A little is kept in hand for the samples at the core's edge. Through a body that is not
   // opaque the whole outline shows.
+  // Each corner is judged once, though every back face that shares it asks. Figures are drawn on the main
+  // thread alone, so one list of marks serves them all and keeps its room from frame to frame.
   const float stretch = look.tint.a == 255 ? 0.99f * LeastStretch(glm::mat3(toWorld)) : 0;
+  enum Judged : uint8_t { Unknown, Shown, Hidden };
+  static std::vector<Judged> judged;
+  judged.assign(points.size(), Unknown);
   const auto hidden = [&](uint32_t corner) {
+    if (judged[corner] != Unknown) return judged[corner] == Hidden;
     const Vec4& core = points[corner].core;
-    if (!(core.w > 0 && stretch > 0)) return false;
-    const Vec3 swollen = list.vertices[hull + corner].position;
-    const Vec3 sight = eye.w == 0 ? Vec3(eye) : swollen - Vec3(eye) / eye.w;
-    const Vec3 toCore = TransformPoint(toWorld, Vec3(core)) - swollen;
-    const float along = glm::dot(toCore, sight);
-    const float radius = core.w * stretch;
-    return glm::dot(toCore, toCore) - along * along / glm::dot(sight, sight) < radius * radius;
+    bool behindCore = false;
+    if (core.w > 0 && stretch > 0) {
+      const Vec3 swollen = list.vertices[hull + corner].position;
+      const Vec3 sight = eye.w == 0 ? Vec3(eye) : swollen - Vec3(eye) / eye.w;
+      const Vec3 toCore = TransformPoint(toWorld, Vec3(core)) - swollen;
+      const float along = glm::dot(toCore, sight);
+      const float radius = core.w * stretch;
+      behindCore = glm::dot(toCore, toCore) - along * along / glm::dot(sight, sight) < radius * radius;
+    }
+    judged[corner] = behindCore ? Hidden : Shown;
+    return behindCore;
   };
 
   const Vec4 localEye = toLocal * eye;

@@ -128,20 +128,46 @@ bool Touch(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+template <typename Word>
+Word WordAt(const std::byte* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
 /// Stands for all that an item draws: its vertices, its triangles, its states and the versions of its
-/// textures.
+/// textures. Every frame takes the look of every item of every scene, so the words go into four lanes whose
+/// multiplications overlap. A change of any one word changes the look, since each step, and the joining of
+/// the lanes, is one to one.
 uint64_t ItemLook(const DrawList& list, const DrawnItem& item) {
-  uint64_t look = LookOf(list, item, [&](size_t batch) { return VersionOf(list.batches[batch].state); });
-  const auto mix = [&look](uint32_t value) { look = (look ^ value) * 0x100000001b3ull; };
+  constexpr uint64_t kOdd = 0x9e3779b97f4a7c15ull;
+  uint64_t a = LookOf(list, item, [&](size_t batch) { return VersionOf(list.batches[batch].state); });
+  uint64_t b = 1, c = 2, d = 3;
   static_assert(sizeof(Vertex) % sizeof(uint32_t) == 0);
-  const auto* words = reinterpret_cast<const std::byte*>(&list.vertices[item.firstVertex]);
-  for (size_t at = 0; at < (item.endVertex - item.firstVertex) * sizeof(Vertex); at += sizeof(uint32_t)) {
-    uint32_t word;
-    std::memcpy(&word, words + at, sizeof word);
-    mix(word);
+  const auto* bytes = reinterpret_cast<const std::byte*>(list.vertices.data() + item.firstVertex);
+  const size_t size = (item.endVertex - item.firstVertex) * sizeof(Vertex);
+  size_t at = 0;
+  for (; at + 4 * sizeof(uint64_t) <= size; at += 4 * sizeof(uint64_t)) {
+    a = (a ^ WordAt<uint64_t>(bytes + at)) * kOdd;
+    b = (b ^ WordAt<uint64_t>(bytes + at + 8)) * kOdd;
+    c = (c ^ WordAt<uint64_t>(bytes + at + 16)) * kOdd;
+    d = (d ^ WordAt<uint64_t>(bytes + at + 24)) * kOdd;
   }
-  for (uint32_t index = item.firstIndex; index < item.endIndex; ++index)
-    mix(list.indices[index] - item.firstVertex);
+  for (; at < size; at += sizeof(uint32_t)) a = (a ^ WordAt<uint32_t>(bytes + at)) * kOdd;
+  // The corners as the item counts them, so that it looks the same wherever it lies in the list.
+  const uint32_t* corners = list.indices.data() + item.firstIndex;
+  const uint32_t count = item.endIndex - item.firstIndex, first = item.firstVertex;
+  uint32_t corner = 0;
+  for (; corner + 4 <= count; corner += 4) {
+    a = (a ^ (corners[corner] - first)) * kOdd;
+    b = (b ^ (corners[corner + 1] - first)) * kOdd;
+    c = (c ^ (corners[corner + 2] - first)) * kOdd;
+    d = (d ^ (corners[corner + 3] - first)) * kOdd;
+  }
+  for (; corner < count; ++corner) a = (a ^ (corners[corner] - first)) * kOdd;
+  // Each lane is stirred so that its high bits reach the low ones, and joined to the others by a turn.
+  uint64_t look = 0;
+  for (const uint64_t lane : {a, b, c, d}) look = std::rotl(look, 17) ^ (lane ^ lane >> 31) * kOdd;
   return look;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/target_memory.h"
 #include "engine/scene/scenes.h"
 #include "engine/views/ui_view.h"
 #include "support/scene_test.h"
@@ -236,8 +237,11 @@ class Redraw : public DrawingTest {
         Step();
       }
     };
-    turn(5);
-    EXPECT_EQ(probe->made, made + 1) << "one picture of the still layers";
+    // Half a second, as a curtain that fades away takes, is too short a motion to be worth a picture.
+    turn(30);
+    EXPECT_EQ(probe->made, made) << "no picture of the still layers yet";
+    turn(32);
+    EXPECT_EQ(probe->made, made + 1) << "one picture of the still layers, once the rays have turned a second";
 
     probe->paintedTriangles = 0;
     turn(1);
@@ -285,6 +289,45 @@ TEST_F(Redraw, OnlyWhatMovesIsDrawnAgainAndAStillFrameIsNotShown) {
 
   Scenes::FindFirst<Camera>()->Object().SetPosition({0, 0.01f, -20});
   EXPECT_EQ(StepAndMeasure(), 1) << "a camera that moves sees everything move";
+}
+
+TEST_F(Redraw, AnItemThatDrawsAsBeforeFurtherOnInTheListIsNotDrawnAgain) {
+  const Texture target(Vec2i(64));
+  TargetMemory memory(target);
+  // Two items, in the lower left and the upper right; a triangle more in the first moves where the second's
+  // vertices and corners lie in the list.
+  const auto frame = [&](int firstTriangles) {
+    std::vector<PassDrawing> passes(1);
+    PassDrawing& drawing = passes[0];
+    drawing.pass = {&target, Mat4(1), Color::Black(), true};
+    drawing.hasItems = true;
+    DrawList& list = drawing.list;
+    list.Use({});
+    const auto add = [&](uint64_t serial, Vec2 corner, int triangles) {
+      DrawnItem item{serial, list.NextVertex(), 0, uint32_t(list.indices.size()), 0};
+      for (int i = 0; i < triangles; ++i) {
+        const uint32_t first = list.NextVertex();
+        for (const Vec2& offset : {Vec2(0), Vec2(0.2f, 0), Vec2(0, 0.2f)})
+          list.vertices.push_back(
+              {Vec3(corner + offset + 0.01f * float(i), 0), Vec4(0), Pixel::Of(Color::White())});
+        list.Triangle(first, first + 1, first + 2);
+      }
+      item.endVertex = list.NextVertex();
+      item.endIndex = uint32_t(list.indices.size());
+      drawing.items.push_back(item);
+    };
+    add(1, {-0.9f, -0.9f}, firstTriangles);
+    add(2, {0.6f, 0.6f}, 1);
+    return passes;
+  };
+  Damage scenes, all;
+  for (const int firstTriangles : {1, 2}) {
+    std::vector<PassDrawing> passes = frame(firstTriangles);
+    memory.Compare(passes, scenes, all);
+    memory.Keep(passes);
+  }
+  ASSERT_FALSE(scenes.Empty());
+  for (const Rect& area : scenes.Areas()) EXPECT_LT(area.max.x, 32) << "only the first item is drawn again";
 }
 
 TEST_F(Redraw, WhatIsKeptLooksAsAWholeRedrawWould) {
