@@ -180,12 +180,14 @@ TEST_F(DataFolderTest, HalfOfAPlayedFolderGoneIsSaidInOneLineAndChangesNothingBu
 }
 
 TEST_F(DataFolderTest, AFileTakenWhileTheGameRunsEndsItAndTheNextStartSaysSo) {
+  // The files are taken once the drive shows a scene. What it showed in the row before is removed first,
+  // since the drive may empty its file only after the other side of the pipe has looked in it.
   for (const std::string taken : {"preferences.db", "title.db"}) {
     const std::string other = taken == "title.db" ? "preferences.db" : "title.db";
     const Outcome run = Shell(fmt::format(
-        "rm -rf data; (printf 'until scene Game\\nsolve\\nclaim\\nstate\\n'; until grep -qs scene shown; do "
-        "sleep "
-        "0.1; done; cp data/{1} kept; rm data/{0}; echo 'wait 1') | $drive --data-dir data - >shown",
+        "rm -rf data shown; (printf 'until scene Game\\nsolve\\nclaim\\nstate\\n'; "
+        "until grep -qs scene shown; do sleep 0.1; done; cp data/{1} kept; rm data/{0}; echo 'wait 1') | "
+        "$drive --data-dir data - >shown",
         taken, other));
     EXPECT_EQ(run.status, 1) << taken;
     EXPECT_THAT(run.output, HasSubstr(taken + " was removed")) << run.output;
