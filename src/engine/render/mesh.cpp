@@ -88,7 +88,7 @@ void Mesh::Draw(DrawList& list, const Mat4& toWorld, Vec4 eye, const Look& look)
   const float stretch = look.tint.a == 255 ? 0.99f * LeastStretch(glm::mat3(toWorld)) : 0;
   enum Judged : uint8_t { Unknown, Shown, Hidden };
   static std::vector<Judged> judged;
-  judged.assign(points.size(), Unknown);
+  if (outlined) judged.assign(points.size(), Unknown);
   const auto hidden = [&](uint32_t corner) {
     if (judged[corner] != Unknown) return judged[corner] == Hidden;
     const Vec4& core = points[corner].core;
