@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/render/draw_list.h"
@@ -20,6 +21,9 @@ class Drawable {
   virtual int SortingOrder() const = 0;
   virtual const Texture* MainTexture() const { return nullptr; }
   virtual void Draw(DrawList& list, const View& view) = 0;
+  /// Stands for all that `Draw` would draw from under `view`: the same only if it would draw the same. None
+  /// where that isn't known.
+  virtual std::optional<uint64_t> Inputs(const View& /*view*/) { return std::nullopt; }
 
   /// Rises in the order of showing. It settles ties, so that a picture doesn't flicker.
   uint64_t Serial() const { return serial; }

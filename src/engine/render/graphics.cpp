@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/hash.h"
 #include "engine/base/log.h"
 #include "engine/base/run.h"
 #include "engine/render/camera.h"
@@ -55,11 +56,15 @@ struct State {
   /// The screen's still layers, while something moves over them.
   std::optional<RenderTexture> still;
   StillLayers layers;
+  /// Where that picture is behind what the still layers show, since frames that changed little were drawn
+  /// without it.
+  Damage stillBehind;
   size_t lastSteady = 0;
   /// Since when much of the screen has changed above some of its layers
   std::optional<double> changingSince;
   int64_t judgedFrame = -2; ///< The last frame that might have kept the still layers
   DrawList below, above;
+  std::vector<uint64_t> inputs; ///< Of the passes into a target
 };
 
 // The run's. The application hands the null device back before its window goes, so that no GL object outlives
@@ -72,13 +77,37 @@ RenderTexture& Screen() {
   return *state.screen;
 }
 
+/// The colour that `camera` clears its target with, where `first` is what the first camera clears it with.
+std::optional<Color> ClearOf(const Camera& camera, std::optional<Color>& first) {
+  std::optional<Color> clear = std::exchange(first, std::nullopt);
+  if (camera.clearFlags == CameraClearFlags::SolidColor) clear = camera.backgroundColor;
+  return clear;
+}
+
+/// Queues what `camera` sees, and returns what stands for all that its pass would be drawn from, if every
+/// drawable can tell.
+std::optional<uint64_t> QueueScene(const Camera& camera, const View& view, std::optional<Color> clearColor) {
+  State& state = Shared();
+  for (Drawable* drawable : Drawable::Shown()) {
+    if (camera.cullingMask.Contains(drawable->DrawLayer())) state.queue.Add(*drawable, view);
+  }
+  std::optional<uint64_t> inputs = state.queue.Inputs(view);
+  if (!inputs) return std::nullopt;
+  const auto mix = [&inputs](const auto& value) { inputs = HashValue(value, *inputs); };
+  mix(view.viewProjection);
+  mix(clearColor.has_value());
+  mix(clearColor.value_or(Color()));
+  mix(state.fog.color);
+  mix(state.fog.start);
+  mix(state.fog.end);
+  return inputs;
+}
+
 void BuildScene(const Camera& camera, const Texture& target, std::optional<Color> clearColor,
                 PassDrawing& drawing) {
   State& state = Shared();
   const View view = camera.MakeView();
-  for (Drawable* drawable : Drawable::Shown()) {
-    if (camera.cullingMask.Contains(drawable->DrawLayer())) state.queue.Add(*drawable, view);
-  }
+  drawing.inputs = QueueScene(camera, view, clearColor);
   drawing.hasItems = true;
   state.queue.Flush(drawing.list, view, &drawing.items);
   drawing.pass = {&target, view.viewProjection, clearColor, true, state.fog};
@@ -119,6 +148,7 @@ bool Covers(const Damage& damage, const Texture& target) {
 void DropStill() {
   State& state = Shared();
   state.layers.triangles = 0;
+  state.stillBehind = {};
   if (!state.still) return;
   state.still.reset();
   state.below = {};
@@ -131,6 +161,13 @@ float AreaOf(const Damage& damage) {
   return area;
 }
 
+/// How much of `screen` a frame must change for the picture of its still layers to pay.
+float MuchOf(const Texture& screen) {
+  constexpr float kLeastShare = 0.25f;
+  const Vec2 size = screen.Size();
+  return kLeastShare * size.x * size.y;
+}
+
 /// Whether the screen, drawn with only `overlay`, is to be drawn over a picture of its still layers. They are
 /// kept while the layers above them change much of the screen frame after frame, as rays that turn over a
 /// menu do, and go when they change shape or nothing is left above them. A picture is made only once such
@@ -138,17 +175,16 @@ float AreaOf(const Damage& damage) {
 /// popup that comes in, would hold it through the first frames of what it uncovers, which need the memory
 /// most, and gain nothing from it. Where the changes begin moves and stays, the picture is made again to end
 /// there; but not lower for a small motion beneath, such as a button that bounces under a popup: that is
-/// drawn into the picture where it changes, and everything above it would be painted again every frame.
+/// drawn into the picture where it changes, and everything above it would be painted again every frame that
+/// the rays turn.
 bool OverStill(const Texture& screen, const PassDrawing& overlay) {
-  constexpr float kLeastShare = 0.25f;
   constexpr double kLastingSeconds = 1;
   State& state = Shared();
   StillLayers& layers = state.layers;
   const size_t triangles = overlay.list.indices.size() / 3;
   const size_t lastSteady = std::exchange(state.lastSteady, layers.steady);
   if (state.still && (!layers.same || triangles <= layers.triangles)) DropStill();
-  const Vec2 size = screen.Size();
-  const float least = kLeastShare * size.x * size.y;
+  const float least = MuchOf(screen);
   const bool beneath = state.still && layers.steady < layers.triangles && AreaOf(layers.damage) < least;
   const bool worth = layers.steady > 0 && layers.steady < triangles && layers.steady == lastSteady &&
                      AreaOf(state.damage) >= least && !beneath;
@@ -166,6 +202,7 @@ bool OverStill(const Texture& screen, const PassDrawing& overlay) {
     if (!state.still) state.still.emplace(screen.Size(), false);
     layers.triangles = layers.steady;
     layers.damage.AddWhole();
+    state.stillBehind.Reset(screen.Size());
   }
   return state.still.has_value();
 }
@@ -199,6 +236,8 @@ void DrawOverStill(Texture& screen, std::span<PassDrawing> drawings) {
   const PassDrawing& overlay = drawings.back();
   for (PassDrawing& drawing : drawings.first(drawings.size() - 1))
     DrawPass(screen, drawing, state.sceneDamage);
+  state.layers.damage.AddAll(std::exchange(state.stillBehind, {}));
+  state.stillBehind.Reset(screen.Size());
   if (!layers.damage.Empty()) {
     const std::span<const Rect> regions = RegionsOf(layers.damage, *state.still);
     if (drawings.size() > 1) {
@@ -239,9 +278,13 @@ bool DrawTarget(Texture& target, std::span<PassDrawing> drawings, bool mayKeepSt
     state.statistics.drawCalls += int(drawing.list.batches.size());
     state.statistics.triangles += int(drawing.list.indices.size() / 3);
   }
-  if (mayKeepStill && OverStill(target, drawings.back())) {
+  // A frame that changes little of the screen is drawn there whole, as without the picture: that costs less
+  // than drawing into the picture, copying it and painting over it. The picture catches up when next used.
+  const bool overStill = mayKeepStill && OverStill(target, drawings.back());
+  if (overStill && AreaOf(state.damage) + AreaOf(state.layers.damage) >= MuchOf(target)) {
     DrawOverStill(target, drawings);
   } else {
+    if (overStill) state.stillBehind.AddAll(state.layers.damage);
     // A target that no scene draws into has no samples worth resolving.
     bool resolved =
         std::ranges::none_of(drawings, [](const PassDrawing& drawing) { return drawing.pass.isScene; });
@@ -275,8 +318,7 @@ size_t BuildCameras(RenderTexture* target, std::optional<Color> clearColor, bool
   Texture& into = target ? *target : Screen();
   for (const Camera* camera : Camera::InDrawingOrder()) {
     if (!withCameras || camera->targetTexture.get() != target || (!target && camera->fillsBars)) continue;
-    std::optional<Color> clear = std::exchange(clearColor, std::nullopt);
-    if (camera->clearFlags == CameraClearFlags::SolidColor) clear = camera->backgroundColor;
+    const std::optional<Color> clear = ClearOf(*camera, clearColor);
     PassDrawing& drawing = next();
     if (!Log::Guarded([&] { BuildScene(*camera, into, clear, drawing); })) --used;
   }
@@ -284,9 +326,28 @@ size_t BuildCameras(RenderTexture* target, std::optional<Color> clearColor, bool
   return used;
 }
 
+/// Whether the cameras that draw into `target`, and nothing else, would draw what it shows.
+bool Unchanged(RenderTexture& target) {
+  State& state = Shared();
+  state.inputs.clear();
+  std::optional<Color> clearColor;
+  for (const Camera* camera : Camera::InDrawingOrder()) {
+    if (camera->targetTexture.get() != &target) continue;
+    const std::optional<uint64_t> inputs =
+        QueueScene(*camera, camera->MakeView(), ClearOf(*camera, clearColor));
+    state.queue.Clear();
+    if (!inputs) return false;
+    state.inputs.push_back(*inputs);
+  }
+  return MemoryOf(target).Holds(state.inputs);
+}
+
 /// Builds and draws the passes of the cameras that draw into `target`, or into the screen if it is null.
 bool DrawCameras(RenderTexture* target, std::optional<Color> clearColor, bool withOverlay,
                  bool withCameras = true) {
+  // A target that cameras alone draw into is left as it is while they would draw what it shows, as a hero
+  // who stands still in a menu: building his pass every frame would cost more than all else there at rest.
+  if (target && !withOverlay && Unchanged(*target)) return false;
   const size_t used = BuildCameras(target, clearColor, withOverlay, withCameras);
   return DrawTarget(target ? *target : Screen(), std::span(Shared().drawings).first(used));
 }

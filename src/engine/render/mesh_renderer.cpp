@@ -1,6 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
-#include "engine/render/mesh.h"
+#include "engine/base/hash.h"
 #include "engine/scene/registry.h"
 
 namespace Engine {
@@ -18,20 +18,41 @@ Bounds MeshRenderer::WorldBounds() {
   return local.Grown(kBoundsMargin).Transformed(Placement());
 }
 
-void MeshRenderer::Draw(DrawList& list, const View& view) {
+MeshRenderer::Prepared MeshRenderer::Prepare(const View& view) const {
   const Mat4& toWorld = Placement();
   const Vec3 origin = toWorld[3];
   const float scale = std::max(glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])));
-  const Mesh* drawn = MeshFor(view.PixelsPerUnit(origin) * scale);
-  if (!drawn) return;
-
   const Shader& shader = ActiveShader();
   DrawState state = StateWith(nullptr);
   state.program = Program::Toon;
-  list.Use(state);
-  drawn->Draw(list, toWorld, view.eye,
-              {shader.Encode(Tint()), shader.lit, shader.OutlineWidthAt(view, origin),
-               Pixel::Of(shader.outlineColor)});
+  return {MeshFor(view.PixelsPerUnit(origin) * scale),
+          toWorld,
+          {shader.Encode(Tint()), shader.lit, shader.OutlineWidthAt(view, origin),
+           Pixel::Of(shader.outlineColor)},
+          state};
+}
+
+void MeshRenderer::Draw(DrawList& list, const View& view) {
+  const Prepared drawing = Prepare(view);
+  if (!drawing.mesh) return;
+  list.Use(drawing.state);
+  drawing.mesh->Draw(list, drawing.toWorld, view.eye, drawing.look);
+}
+
+// A mesh doesn't change once made, so the one chosen stands for its triangles.
+std::optional<uint64_t> MeshRenderer::Inputs(const View& view) {
+  const auto [mesh, toWorld, look, state] = Prepare(view);
+  uint64_t hash = HashValue(reinterpret_cast<uintptr_t>(mesh));
+  const auto mix = [&hash](const auto& value) { hash = HashValue(value, hash); };
+  mix(toWorld);
+  mix(view.eye);
+  mix(look.tint);
+  mix(look.lit);
+  mix(look.outlineWidth);
+  mix(look.outlineColor);
+  mix(state.blend);
+  mix(state.fog);
+  return hash;
 }
 
 } // namespace Engine

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace Engine {
-
-class Mesh;
 
 /// Draws a mesh.
 class MeshRenderer : public Renderer {
@@ -14,6 +13,7 @@ class MeshRenderer : public Renderer {
 
   Bounds WorldBounds() override;
   void Draw(DrawList& list, const View& view) override;
+  std::optional<uint64_t> Inputs(const View& view) override;
 
   /// If set, the mesh is drawn where this object is rather than where its own is.
   Ref<SceneObject> bone;
@@ -25,6 +25,15 @@ class MeshRenderer : public Renderer {
  private:
   const std::shared_ptr<Shader>& DefaultShader() const override { return Shader::Toon(); }
   const Mat4& Placement() const { return (bone ? *bone : Object()).DrawMatrix(); }
+
+  /// What `Draw` draws from, but for the view's eye.
+  struct Prepared {
+    const Mesh* mesh;
+    Mat4 toWorld;
+    Mesh::Look look;
+    DrawState state;
+  };
+  Prepared Prepare(const View& view) const;
 
   std::shared_ptr<const Mesh> mesh;
   AUTHORED(MeshRenderer, bone)

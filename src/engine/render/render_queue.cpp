@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/hash.h"
 #include "engine/base/log.h"
 
 namespace Engine {
@@ -26,6 +27,17 @@ void RenderQueue::Flush(DrawList& list, const View& view, std::vector<DrawnItem>
         {entry.serial, firstVertex, list.NextVertex(), firstIndex, uint32_t(list.indices.size())});
   }
   entries.clear();
+}
+
+std::optional<uint64_t> RenderQueue::Inputs(const View& view) {
+  std::sort(entries.begin(), entries.end());
+  uint64_t hash = HashBytes({});
+  for (const Entry& entry : entries) {
+    std::optional<uint64_t> inputs;
+    if (!Log::Guarded([&] { inputs = entry.drawable->Inputs(view); }) || !inputs) return std::nullopt;
+    hash = HashValue(*inputs, HashValue(entry.serial, hash));
+  }
+  return hash;
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -19,6 +20,10 @@ class RenderQueue {
   /// Draws what was added, in order, and empties the queue. Where each drawable's part of `list` is goes to
   /// `drawn`, if given.
   void Flush(DrawList& list, const View& view, std::vector<DrawnItem>* drawn = nullptr);
+  /// Stands for all that `Flush` would draw from: what each drawable would draw from, in order. None if one
+  /// of them can't tell.
+  std::optional<uint64_t> Inputs(const View& view);
+  void Clear() { entries.clear(); }
 
  private:
   struct Entry {

@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/base/hash.h"
 #include "engine/scene/registry.h"
 
 namespace Engine {
@@ -23,6 +24,24 @@ void SpriteRenderer::Draw(DrawList& list, const View& view) {
   if (piece) return DrawPiece(list, view);
   list.Use(StateWith(MainTexture()));
   sprite->Draw(list, Object().DrawMatrix(), sprite->Bounds(), ActiveShader().Encode(Tint()));
+}
+
+// A piece is drawn every time: it is seen on stages, where it moves.
+std::optional<uint64_t> SpriteRenderer::Inputs(const View&) {
+  if (piece) return std::nullopt;
+  uint64_t hash = HashValue(reinterpret_cast<uintptr_t>(sprite.get()));
+  if (!sprite) return hash;
+  const auto mix = [&hash](const auto& value) { hash = HashValue(value, hash); };
+  mix(sprite->Bounds());
+  mix(sprite->Uv());
+  mix(sprite->border);
+  mix(reinterpret_cast<uintptr_t>(MainTexture()));
+  mix(MainTexture() ? MainTexture()->Version() : 0);
+  mix(Object().DrawMatrix());
+  mix(ActiveShader().Encode(Tint()));
+  mix(IsOpaque());
+  mix(ActiveShader().fog);
+  return hash;
 }
 
 void SpriteRenderer::DrawPiece(DrawList& list, const View& view) {

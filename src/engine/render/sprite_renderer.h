@@ -17,6 +17,7 @@ class SpriteRenderer : public Renderer {
   bool IsOpaque() const override { return piece || Renderer::IsOpaque(); }
   const Texture* MainTexture() const override { return sprite ? sprite->texture.get() : nullptr; }
   void Draw(DrawList& list, const View& view) override;
+  std::optional<uint64_t> Inputs(const View& view) override;
 
   std::shared_ptr<Sprite> sprite;
   Color wallTint = Color(1); // over what the walls of a piece take from the picture's edge

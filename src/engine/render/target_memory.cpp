@@ -184,6 +184,7 @@ void PassDrawing::Clear() {
   items.clear();
   itemPixels.clear();
   itemLooks.clear();
+  inputs.reset();
 }
 
 void TargetMemory::Compare(std::span<PassDrawing> now, Damage& scenes, Damage& all, StillLayers* still) {
@@ -333,6 +334,7 @@ void TargetMemory::Keep(std::span<PassDrawing> now) {
       kept.list.Clear();
       kept.pass = drawn.pass;
       kept.hasItems = true;
+      kept.inputs = drawn.inputs;
       std::swap(kept.items, drawn.items);
       std::swap(kept.itemLooks, drawn.itemLooks);
       std::swap(kept.itemPixels, drawn.itemPixels);
@@ -346,6 +348,14 @@ void TargetMemory::Keep(std::span<PassDrawing> now) {
       versions.push_back(VersionOf(batch.state));
   }
   version = target->Version();
+}
+
+bool TargetMemory::Holds(std::span<const uint64_t> inputs) const {
+  if (target->Version() != version || inputs.size() != passes.size()) return false;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    if (passes[i].drawing.inputs != inputs[i]) return false;
+  }
+  return true;
 }
 
 void TargetMemory::Select(PassDrawing& drawing, std::span<const Rect> areas, DrawList& into) {

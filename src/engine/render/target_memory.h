@@ -21,6 +21,8 @@ struct PassDrawing {
   std::vector<std::optional<Rect>> itemPixels;
   /// Stands for what each item draws; the same only if it draws the same.
   std::vector<uint64_t> itemLooks;
+  /// Stands for all that its drawables were drawn from, if they could all tell.
+  std::optional<uint64_t> inputs;
 
   void Clear();
 };
@@ -55,6 +57,8 @@ class TargetMemory {
   /// `passes` have been drawn into the target where they differed, and are taken in exchange for what was
   /// kept before, which they replace.
   void Keep(std::span<PassDrawing> passes);
+  /// Whether passes drawn from `inputs`, in order, would draw what the target shows.
+  bool Holds(std::span<const uint64_t> inputs) const;
 
   /// For each of `areas`, the triangles of `drawing`'s items that reach into it, clipped to it, as `into`.
   /// One list for all areas is filled into the device once.

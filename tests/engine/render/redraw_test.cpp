@@ -11,6 +11,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/target_memory.h"
 #include "engine/scene/scenes.h"
 #include "engine/views/ui_view.h"
@@ -265,6 +266,22 @@ class Redraw : public DrawingTest {
     Step();
     EXPECT_EQ(probe->destroyed, destroyed + 1) << "the picture goes once nothing lies above the still layers";
     ExpectShownAsByAWholeRedraw("the popup gone");
+
+    // With the rays at rest, the button's bounce alone changes little of the screen: it is drawn there with
+    // all that lies over it. The picture, which falls behind, catches up when the rays turn again.
+    popup = true;
+    const int before = probe->made;
+    turn(62);
+    ASSERT_EQ(probe->made, before + 1) << "a picture of the still layers again";
+    probe->paintedOnShown = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+      bounce -= 3;
+      Step();
+    }
+    EXPECT_EQ(probe->paintedOnShown, 5 * 48) << "every layer is painted where the button moved";
+    EXPECT_EQ(probe->made, before + 1) << "the picture is kept";
+    turn(1);
+    ExpectShownAsByAWholeRedraw("the rays turned again after the button moved alone");
   }
 
   std::shared_ptr<Probe> probe;
@@ -379,6 +396,61 @@ TEST_F(Redraw, WhatIsKeptLooksAsAWholeRedrawWould) {
     EXPECT_EQ(WindowColors(), Colors(kept)) << what;
     Graphics::Refresh();
     EXPECT_EQ(StepAndMeasure(), 1) << what;
+    EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels) << what;
+  }
+}
+
+TEST_F(Redraw, APictureWhoseCamerasWouldDrawWhatItShowsIsNotBuiltAndAnyChangeDrawsItAgain) {
+  Camera& picture =
+      *Load("{at: [0, 0, -20], Camera: {backgroundColor: '#000', cullingMask: [UI]}}").GetComponent<Camera>();
+  picture.targetTexture = std::make_shared<RenderTexture>(Vec2i(64), true);
+  SceneObject& ball = AddBall("#ff0", "at: [2, 2], scale: 3, layer: UI");
+  Image plain({8, 8});
+  std::ranges::fill(plain.pixels, Pixel{0, 0, 255, 255});
+  const auto texture = std::make_shared<Texture>(plain);
+  SceneObject& card = Load("{at: [-3, -3], layer: UI}");
+  card.AddComponent<SpriteRenderer>().sprite = Sprite::Create(texture, {0.5f, 0.5f}, 2);
+  Graphics::AddPainter({}, 0, [&](Overlay& overlay) {
+    overlay.DrawTexture(*picture.targetTexture, Rect::Around(Vec2(150, 150), Vec2(128)), {{0, 0}, {1, 1}},
+                        Color::White());
+  });
+  Step();
+  Step();
+  EXPECT_EQ(Graphics::LastFrame().triangles, 2) << "only the quad that shows the picture";
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a figure that moves",
+       [&] {
+         ball.SetPosition({2.5f, 2, 0});
+       }},
+      {"a figure's colour", [&] { ball.GetComponent<Renderer>()->color = Color::Red(); }},
+      {"a sprite that moves",
+       [&] {
+         card.SetPosition({-2, -3, 0});
+       }},
+      {"what a sprite's texture holds",
+       [&] {
+         std::ranges::fill(plain.pixels, Pixel{0, 255, 0, 255});
+         texture->Write(plain);
+       }},
+      {"the camera",
+       [&] {
+         picture.Object().SetPosition({0.5f, 0, -20});
+       }},
+      {"a figure that goes", [&] { ball.SetActive(false); }},
+  };
+  for (const auto& [what, make] : changes) {
+    make();
+    probe->pictureArea = 0;
+    Step();
+    EXPECT_GT(probe->pictureArea, 0) << what;
+    const Image kept = Graphics::Screenshot();
+    Graphics::Refresh();
+    Step();
     EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels) << what;
   }
 }
