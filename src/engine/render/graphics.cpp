@@ -212,15 +212,23 @@ void DrawPass(const Texture& target, PassDrawing& drawing, const Damage& damage)
   State& state = Shared();
   if (damage.Empty()) return;
   RenderPass pass = drawing.pass;
-  const bool whole = Covers(damage, target);
-  if (whole || !drawing.hasItems) {
-    if (!whole) pass.regions = damage.Areas();
-    return state.device->Draw(pass, drawing.list);
-  }
+  if (Covers(damage, target)) return state.device->Draw(pass, drawing.list);
   // Each region gets only what reaches into it, and all go to the device in one list: the driver keeps a
-  // copy of every list filled in a frame until the frame is done.
+  // copy of every list filled in a frame until the frame is done, and handles every triangle given it.
   pass.regions = damage.Areas();
-  TargetMemory::Select(drawing, damage.Areas(), state.selected);
+  if (drawing.hasItems) {
+    TargetMemory::Select(drawing, damage.Areas(), state.selected);
+  } else {
+    TargetMemory::SelectTriangles(drawing.list, pass, damage.Areas(), state.selected);
+  }
+  state.device->Draw(pass, state.selected);
+}
+
+/// Draws `list` by `pass` into its regions, or all of its target if it has none.
+void DrawRegions(const RenderPass& pass, const DrawList& list) {
+  State& state = Shared();
+  if (pass.regions.empty()) return state.device->Draw(pass, list);
+  TargetMemory::SelectTriangles(list, pass, pass.regions, state.selected);
   state.device->Draw(pass, state.selected);
 }
 
@@ -248,7 +256,7 @@ void DrawOverStill(Texture& screen, std::span<PassDrawing> drawings) {
     RenderPass pass = overlay.pass;
     pass.target = &*state.still;
     pass.regions = regions;
-    state.device->Draw(pass, state.below);
+    DrawRegions(pass, state.below);
   }
   // Boxes joined from fewer changes lie within those joined from all, but the screen must be sure to get all
   // that was resolved over it.
@@ -260,7 +268,7 @@ void DrawOverStill(Texture& screen, std::span<PassDrawing> drawings) {
   RenderPass pass = overlay.pass;
   pass.clearColor.reset();
   pass.regions = regions;
-  state.device->Draw(pass, state.above);
+  DrawRegions(pass, state.above);
 }
 
 /// Draws `drawings` where they change what `target` shows. Returns whether anything changed, and where in

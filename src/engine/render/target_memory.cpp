@@ -381,4 +381,29 @@ void TargetMemory::Select(PassDrawing& drawing, std::span<const Rect> areas, Dra
   }
 }
 
+void TargetMemory::SelectTriangles(const DrawList& list, const RenderPass& pass, std::span<const Rect> areas,
+                                   DrawList& into) {
+  into.Clear();
+  for (const Rect& area : areas) {
+    for (size_t batch = 0; batch < list.batches.size(); ++batch) {
+      DrawState state = list.batches[batch].state;
+      if (state.clip && !Touch(*state.clip, area)) continue;
+      state.clip = state.clip ? Rect{glm::max(state.clip->min, area.min), glm::min(state.clip->max, area.max)}
+                              : area;
+      bool used = false;
+      const uint32_t first = list.batches[batch].firstIndex, end = first + list.IndexCount(batch);
+      for (uint32_t index = first; index + 2 < end; index += 3) {
+        const std::array<Vertex, 3> corners = CornersOf(list, index / 3);
+        // A pixel is drawn where its centre is covered, so a triangle reaches no further than its box.
+        const Rect box = PixelsOf(corners, pass);
+        if (!Touch({box.min - 1.f, box.max + 1.f}, area)) continue;
+        if (!std::exchange(used, true)) into.Use(state);
+        const uint32_t base = into.NextVertex();
+        into.vertices.insert(into.vertices.end(), corners.begin(), corners.end());
+        into.Triangle(base, base + 1, base + 2);
+      }
+    }
+  }
+}
+
 } // namespace Engine

@@ -63,6 +63,10 @@ class TargetMemory {
   /// For each of `areas`, the triangles of `drawing`'s items that reach into it, clipped to it, as `into`.
   /// One list for all areas is filled into the device once.
   static void Select(PassDrawing& drawing, std::span<const Rect> areas, DrawList& into);
+  /// For each of `areas`, the triangles of `list`, drawn by `pass`, that reach into it, clipped to it, as
+  /// `into`: what a pass without items draws there.
+  static void SelectTriangles(const DrawList& list, const RenderPass& pass, std::span<const Rect> areas,
+                              DrawList& into);
 
  private:
   struct KeptPass {

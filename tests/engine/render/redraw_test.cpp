@@ -268,17 +268,18 @@ class Redraw : public DrawingTest {
     ExpectShownAsByAWholeRedraw("the popup gone");
 
     // With the rays at rest, the button's bounce alone changes little of the screen: it is drawn there with
-    // all that lies over it. The picture, which falls behind, catches up when the rays turn again.
+    // all that reaches it, and not into the picture, which catches up when the rays turn again.
     popup = true;
     const int before = probe->made;
     turn(62);
     ASSERT_EQ(probe->made, before + 1) << "a picture of the still layers again";
-    probe->paintedOnShown = 0;
+    probe->paintedOnShown = probe->paintedTriangles = 0;
     for (int frame = 0; frame < 5; ++frame) {
       bounce -= 3;
       Step();
     }
-    EXPECT_EQ(probe->paintedOnShown, 5 * 48) << "every layer is painted where the button moved";
+    EXPECT_EQ(probe->paintedOnShown, 5 * 4) << "the backdrop and the button, all that reaches where it moves";
+    EXPECT_EQ(probe->paintedTriangles, probe->paintedOnShown) << "nothing is painted into the picture";
     EXPECT_EQ(probe->made, before + 1) << "the picture is kept";
     turn(1);
     ExpectShownAsByAWholeRedraw("the rays turned again after the button moved alone");
