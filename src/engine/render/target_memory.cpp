@@ -388,8 +388,8 @@ void TargetMemory::SelectTriangles(const DrawList& list, const RenderPass& pass,
     for (size_t batch = 0; batch < list.batches.size(); ++batch) {
       DrawState state = list.batches[batch].state;
       if (state.clip && !Touch(*state.clip, area)) continue;
-      state.clip = state.clip ? Rect{glm::max(state.clip->min, area.min), glm::min(state.clip->max, area.max)}
-                              : area;
+      state.clip =
+          state.clip ? Rect{glm::max(state.clip->min, area.min), glm::min(state.clip->max, area.max)} : area;
       bool used = false;
       const uint32_t first = list.batches[batch].firstIndex, end = first + list.IndexCount(batch);
       for (uint32_t index = first; index + 2 < end; index += 3) {
