@@ -84,13 +84,15 @@ std::optional<Color> ClearOf(const Camera& camera, std::optional<Color>& first) 
   return clear;
 }
 
-/// Queues what `camera` sees, and returns what stands for all that its pass would be drawn from, if every
-/// drawable can tell.
-std::optional<uint64_t> QueueScene(const Camera& camera, const View& view, std::optional<Color> clearColor) {
+/// Queues what `camera` sees, and with `summarise` returns what stands for all that its pass would be drawn
+/// from, if every drawable can tell.
+std::optional<uint64_t> QueueScene(const Camera& camera, const View& view, std::optional<Color> clearColor,
+                                   bool summarise) {
   State& state = Shared();
   for (Drawable* drawable : Drawable::Shown()) {
     if (camera.cullingMask.Contains(drawable->DrawLayer())) state.queue.Add(*drawable, view);
   }
+  if (!summarise) return std::nullopt;
   std::optional<uint64_t> inputs = state.queue.Inputs(view);
   if (!inputs) return std::nullopt;
   const auto mix = [&inputs](const auto& value) { inputs = HashValue(value, *inputs); };
@@ -103,11 +105,11 @@ std::optional<uint64_t> QueueScene(const Camera& camera, const View& view, std::
   return inputs;
 }
 
-void BuildScene(const Camera& camera, const Texture& target, std::optional<Color> clearColor,
+void BuildScene(const Camera& camera, const Texture& target, std::optional<Color> clearColor, bool summarise,
                 PassDrawing& drawing) {
   State& state = Shared();
   const View view = camera.MakeView();
-  drawing.inputs = QueueScene(camera, view, clearColor);
+  drawing.inputs = QueueScene(camera, view, clearColor, summarise);
   drawing.hasItems = true;
   state.queue.Flush(drawing.list, view, &drawing.items);
   drawing.pass = {&target, view.viewProjection, clearColor, true, state.fog};
@@ -324,11 +326,13 @@ size_t BuildCameras(RenderTexture* target, std::optional<Color> clearColor, bool
     return drawing;
   };
   Texture& into = target ? *target : Screen();
+  // Only a target that cameras alone draw into may be left alone, and needs the summaries of its passes.
+  const bool summarise = target && !withOverlay;
   for (const Camera* camera : Camera::InDrawingOrder()) {
     if (!withCameras || camera->targetTexture.get() != target || (!target && camera->fillsBars)) continue;
     const std::optional<Color> clear = ClearOf(*camera, clearColor);
     PassDrawing& drawing = next();
-    if (!Log::Guarded([&] { BuildScene(*camera, into, clear, drawing); })) --used;
+    if (!Log::Guarded([&] { BuildScene(*camera, into, clear, summarise, drawing); })) --used;
   }
   if (withOverlay) BuildOverlay(into, clearColor, next());
   return used;
@@ -342,7 +346,7 @@ bool Unchanged(RenderTexture& target) {
   for (const Camera* camera : Camera::InDrawingOrder()) {
     if (camera->targetTexture.get() != &target) continue;
     const std::optional<uint64_t> inputs =
-        QueueScene(*camera, camera->MakeView(), ClearOf(*camera, clearColor));
+        QueueScene(*camera, camera->MakeView(), ClearOf(*camera, clearColor), true);
     state.queue.Clear();
     if (!inputs) return false;
     state.inputs.push_back(*inputs);

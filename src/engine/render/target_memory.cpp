@@ -128,6 +128,13 @@ bool Touch(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+/// `state`, drawing only inside `area` too.
+DrawState ClippedTo(DrawState state, const Rect& area) {
+  state.clip =
+      state.clip ? Rect{glm::max(state.clip->min, area.min), glm::min(state.clip->max, area.max)} : area;
+  return state;
+}
+
 template <typename Word>
 Word WordAt(const std::byte* bytes) {
   Word word;
@@ -369,11 +376,7 @@ void TargetMemory::Select(PassDrawing& drawing, std::span<const Rect> areas, Dra
       into.vertices.insert(into.vertices.end(), list.vertices.begin() + drawn.firstVertex,
                            list.vertices.begin() + drawn.endVertex);
       ForEachBatch(list, drawn.firstIndex, drawn.endIndex, [&](size_t batch, uint32_t from, uint32_t to) {
-        DrawState state = list.batches[batch].state;
-        state.clip = state.clip
-                         ? Rect{glm::max(state.clip->min, area.min), glm::min(state.clip->max, area.max)}
-                         : area;
-        into.Use(state);
+        into.Use(ClippedTo(list.batches[batch].state, area));
         for (uint32_t index = from; index < to; ++index)
           into.indices.push_back(list.indices[index] - drawn.firstVertex + base);
       });
@@ -386,10 +389,8 @@ void TargetMemory::SelectTriangles(const DrawList& list, const RenderPass& pass,
   into.Clear();
   for (const Rect& area : areas) {
     for (size_t batch = 0; batch < list.batches.size(); ++batch) {
-      DrawState state = list.batches[batch].state;
+      const DrawState& state = list.batches[batch].state;
       if (state.clip && !Touch(*state.clip, area)) continue;
-      state.clip =
-          state.clip ? Rect{glm::max(state.clip->min, area.min), glm::min(state.clip->max, area.max)} : area;
       bool used = false;
       const uint32_t first = list.batches[batch].firstIndex, end = first + list.IndexCount(batch);
       for (uint32_t index = first; index + 2 < end; index += 3) {
@@ -397,7 +398,7 @@ void TargetMemory::SelectTriangles(const DrawList& list, const RenderPass& pass,
         // A pixel is drawn where its centre is covered, so a triangle reaches no further than its box.
         const Rect box = PixelsOf(corners, pass);
         if (!Touch({box.min - 1.f, box.max + 1.f}, area)) continue;
-        if (!std::exchange(used, true)) into.Use(state);
+        if (!std::exchange(used, true)) into.Use(ClippedTo(state, area));
         const uint32_t base = into.NextVertex();
         into.vertices.insert(into.vertices.end(), corners.begin(), corners.end());
         into.Triangle(base, base + 1, base + 2);
