@@ -18,6 +18,7 @@ struct CanvasState {
 /// A component that takes part in laying out or drawing a canvas.
 class CanvasElement : public Component {
  public:
+  CanvasElement* AsCanvasElement() final { return this; }
   /// The object's rectangle, in its own space.
   Rect Area() const { return RectTransform::AreaOf(Object()); }
   /// Gives the object a rectangle that fills its parent's, if it has none.

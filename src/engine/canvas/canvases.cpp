@@ -24,7 +24,7 @@ struct Item {
 void Collect(SceneObject& object, CanvasState state, std::vector<Item>& items) {
   Graphic* graphic = nullptr;
   for (Component* component : object.Components()) {
-    auto* element = dynamic_cast<CanvasElement*>(component);
+    CanvasElement* element = component->AsCanvasElement();
     if (!element) continue;
     if (element->IsRunning()) {
       element->Affect(state);
@@ -76,7 +76,7 @@ void RebuildLayout(SceneObject& object) {
   }
   // By index, since arranging may give the object a rectangle.
   for (size_t i = 0; i < object.Components().size(); ++i) {
-    auto* element = dynamic_cast<CanvasElement*>(object.Components()[i]);
+    CanvasElement* element = object.Components()[i]->AsCanvasElement();
     if (element && element->IsEnabled()) element->Arrange();
   }
 }

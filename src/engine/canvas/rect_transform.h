@@ -21,7 +21,7 @@ inline Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.min + rect.Si
 /// Gives an object on a canvas a rectangle, anchored in its parent's. Content calls it `Rect`, and the
 /// object's `at` is then the pivot's offset from the anchor. Moving the object in any way changes that
 /// offset.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   /// An object without a rectangle of its own has its parent's.
   static Rect AreaOf(const SceneObject& object);

@@ -89,6 +89,23 @@ size_t BatchOf(const DrawList& list, uint32_t index) {
   return size_t(after - list.batches.begin()) - 1;
 }
 
+/// The batch of each triangle of a list, for triangles visited in order: a frame compares every triangle of
+/// what is painted over the screen, and searching for each one's batch cost more than comparing it.
+class BatchWalk {
+ public:
+  explicit BatchWalk(const DrawList& list) : list(list) {}
+
+  size_t Of(size_t triangle) {
+    const auto index = uint32_t(3 * triangle);
+    while (batch + 1 < list.batches.size() && list.batches[batch + 1].firstIndex <= index) ++batch;
+    return batch;
+  }
+
+ private:
+  const DrawList& list;
+  size_t batch = 0;
+};
+
 /// Calls `visit(batch, from, to)` for each batch's share of the indices from `first` to `end`.
 template <typename Visit>
 void ForEachBatch(const DrawList& list, uint32_t first, uint32_t end, Visit visit) {
@@ -265,22 +282,20 @@ void TargetMemory::CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage
 void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now, Damage& damage,
                                     StillLayers* still) {
   const DrawList &before = kept.drawing.list, &after = now.list;
-  const auto sameShape = [&](size_t was, size_t is) {
+  const auto sameCorners = [&](size_t was, size_t is) {
     for (int corner = 0; corner < 3; ++corner) {
       if (!SameVertex(before.vertices[before.indices[3 * was + corner]],
                       after.vertices[after.indices[3 * is + corner]])) {
         return false;
       }
     }
-    return before.batches[BatchOf(before, uint32_t(3 * was))].state ==
-           after.batches[BatchOf(after, uint32_t(3 * is))].state;
-  };
-  const auto wasVersion = [&](size_t was) { return kept.versions[BatchOf(before, uint32_t(3 * was))]; };
-  const auto isState = [&](size_t is) -> const DrawState& {
-    return after.batches[BatchOf(after, uint32_t(3 * is))].state;
+    return true;
   };
   const auto sameTriangle = [&](size_t was, size_t is) {
-    return sameShape(was, is) && wasVersion(was) == VersionOf(isState(is));
+    if (!sameCorners(was, is)) return false;
+    const size_t wasBatch = BatchOf(before, uint32_t(3 * was));
+    const DrawState& state = after.batches[BatchOf(after, uint32_t(3 * is))].state;
+    return before.batches[wasBatch].state == state && kept.versions[wasBatch] == VersionOf(state);
   };
 
   const size_t wasCount = before.indices.size() / 3, isCount = after.indices.size() / 3;
@@ -294,16 +309,19 @@ void TargetMemory::CompareTriangles(const KeptPass& kept, const PassDrawing& now
   };
   if (wasCount == isCount) {
     layers.same = true;
+    BatchWalk wasBatches(before), isBatches(after);
     for (size_t triangle = 0; triangle < isCount; ++triangle) {
-      if (!sameShape(triangle, triangle)) {
+      const size_t wasBatch = wasBatches.Of(triangle), isBatch = isBatches.Of(triangle);
+      const DrawState& state = after.batches[isBatch].state;
+      if (!sameCorners(triangle, triangle) || before.batches[wasBatch].state != state) {
         add(triangle, TrianglePixels(kept.drawing, triangle));
         add(triangle, TrianglePixels(now, triangle));
         continue;
       }
       // The same triangle shows a texture that has changed: where it shows the change is enough.
-      const DrawState& state = isState(triangle);
-      if (wasVersion(triangle) == VersionOf(state)) continue;
-      const std::optional<TexelAreas> changed = state.texture->ChangedSince(wasVersion(triangle));
+      const uint64_t wasVersion = kept.versions[wasBatch];
+      if (wasVersion == VersionOf(state)) continue;
+      const std::optional<TexelAreas> changed = state.texture->ChangedSince(wasVersion);
       if (!changed || (state.program != Program::Picture && state.program != Program::Glyph)) {
         add(triangle, TrianglePixels(now, triangle));
         continue;

@@ -13,6 +13,8 @@
 
 namespace Engine {
 
+class CanvasElement;
+
 /// Behaviour on a scene object.
 ///
 /// `OnCreate` runs when the object is first active, then `OnEnable`; `OnStart` before the first step or
@@ -28,6 +30,9 @@ class Component : public Entity {
   /// Between `OnEnable` and `OnDisable`.
   bool IsRunning() const { return running; }
   bool IsDoomed() const { return doomed || object->IsDoomed(); }
+  /// Laying out and painting a canvas ask this of each component of each object on it every frame, and a
+  /// cast that fails costs many times more.
+  virtual CanvasElement* AsCanvasElement() { return nullptr; }
 
   template <class T>
   T* GetComponent() const {

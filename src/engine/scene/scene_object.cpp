@@ -196,6 +196,8 @@ void SceneObject::MarkDrawMoved() {
   for (SceneObject* child : children) child->MarkDrawMoved();
 }
 
+const std::type_info& TypeOf(const Component& component) { return typeid(component); }
+
 Component& SceneObject::Attach(std::unique_ptr<Component> owned) {
   Component& component = *owned;
   World::Get().Adopt(std::move(owned));

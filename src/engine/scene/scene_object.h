@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -13,6 +15,9 @@
 namespace Engine {
 
 class Component;
+
+/// The type that `component` was made as.
+const std::type_info& TypeOf(const Component& component);
 
 /// Whether a search looks at inactive objects too.
 enum class Search { Active, All };
@@ -110,11 +115,16 @@ class SceneObject final : public Entity {
   Component& Attach(std::unique_ptr<Component> component);
   const std::vector<Component*>& Components() const { return components; }
 
-  // `T` may be a base class or an interface.
+  // `T` may be a base class or an interface. A final class is told by its type alone, which costs less than a
+  // cast that fails, and layout asks for rectangles many times a frame.
   template <class T>
   T* GetComponent() const {
     for (Component* component : components) {
-      if (T* match = dynamic_cast<T*>(component)) return match;
+      if constexpr (std::is_final_v<T>) {
+        if (TypeOf(*component) == typeid(T)) return static_cast<T*>(component);
+      } else if (T* match = dynamic_cast<T*>(component)) {
+        return match;
+      }
     }
     return nullptr;
   }

@@ -471,6 +471,8 @@ TEST_F(Redraw, APictureThatChangesInPartIsShownAgainInThatPart) {
   SceneObject& pictured = AddBall("#ff0", "at: [3, 3], layer: UI");
   const Rect shown = Rect::Around(Vec2(200, 300), Vec2(256));
   Graphics::AddPainter({}, 0, [&](Overlay& overlay) {
+    // A frame behind it, so that the picture is not in the first batch painted.
+    overlay.Fill(Rect::Around(shown.Center(), shown.Size() + 8.f), {0.1f, 0.1f, 0.2f, 1});
     overlay.DrawTexture(*picture.targetTexture, shown, {{0, 0}, {1, 1}}, Color::White());
   });
   Step();
