@@ -10,7 +10,23 @@ void DrawList::Clear() {
   vertices.clear();
   indices.clear();
   batches.clear();
+  covers.clear();
+  showings.clear();
 }
+
+namespace {
+
+/// `part` carried from the box `from` to the box `to`, corner to corner, the right way round.
+Rect Between(const Rect& part, const Rect& from, const Rect& to) {
+  const auto carry = [&](Vec2 point) { return to.min + (point - from.min) / from.Size() * to.Size(); };
+  const Vec2 a = carry(part.min), b = carry(part.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+} // namespace
+
+Rect DrawList::Painted::ToPixels(const Rect& part) const { return Between(part, uv, pixels); }
+Rect DrawList::Painted::ToPicture(const Rect& part) const { return Between(part, pixels, uv); }
 
 void DrawList::Use(const DrawState& state) {
   if (state.texture) state.texture->Want();

@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Texture;
+struct Sprite;
 
 enum class Program : uint8_t {
   Picture, ///< `coords` is u, v, and 1 to apply the texture or 0 for plain colour.
@@ -42,9 +43,28 @@ struct DrawList {
     uint32_t firstIndex;
   };
 
+  /// A picture painted whole and square to the target, from the triangle at `firstIndex` on, as an overlay
+  /// notes it: an opaque sprite, which may hide what was painted before, or a texture, which may be partly
+  /// hidden. A sprite is only to be asked about in the frame that painted it.
+  struct Painted {
+    Rect pixels; ///< Of the target, where the picture's area lies
+    Rect uv;     ///< Of the picture, at `pixels`' corners: its pixels for a sprite, its uv for a texture
+    std::optional<Rect> clip;
+    uint32_t firstIndex = 0;
+    const Sprite* sprite = nullptr;
+    const Texture* texture = nullptr;
+
+    /// Where a box of the picture, in the units of `uv`, lies in pixels of the target.
+    Rect ToPixels(const Rect& part) const;
+    /// And the other way.
+    Rect ToPicture(const Rect& part) const;
+  };
+
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;
+  std::vector<Painted> covers;   ///< Opaque sprites
+  std::vector<Painted> showings; ///< Textures
 
   void Clear();
   /// Sets the state of the triangles that follow, and continues the last batch if it can.

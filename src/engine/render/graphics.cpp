@@ -13,6 +13,7 @@
 #include "engine/render/picture_library.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
 #include "engine/render/target_memory.h"
 #include "engine/scene/scenes.h"
 #include "engine/timing/time.h"
@@ -40,6 +41,8 @@ struct State {
   std::vector<Painter> barsPainters;
   RenderQueue queue;
   Statistics statistics;
+  /// What the screen's overlay hides of each target, in its texels, as last found.
+  std::vector<std::pair<const Texture*, Rect>> hidden;
   bool screenWatched = true;
   bool showAgain = true;
   bool sceneOnScreen = false; ///< Whether the last frame drew a scene into the screen
@@ -49,6 +52,8 @@ struct State {
 
   // Reused from frame to frame, so that a steady frame allocates nothing.
   std::vector<PassDrawing> drawings;
+  /// Of the targets, in frames whose screen is built before them.
+  std::vector<PassDrawing> targetDrawings;
   std::vector<TargetMemory> memories;
   Damage damage; ///< Of the target drawn last
   Damage sceneDamage;
@@ -136,10 +141,103 @@ void BuildOverlay(const Texture& into, std::optional<Color> clearColor, PassDraw
   drawing.pass = {&into, Compose({-1, -1, 0}, {}, Vec3(2.f / size, 0)), clearColor};
 }
 
-TargetMemory& MemoryOf(const Texture& target) {
+TargetMemory* FindMemory(const Texture& target) {
   std::vector<TargetMemory>& memories = Shared().memories;
   const auto found = std::ranges::find(memories, &target, &TargetMemory::Target);
-  return found != memories.end() ? *found : memories.emplace_back(target);
+  return found != memories.end() ? &*found : nullptr;
+}
+
+TargetMemory& MemoryOf(Texture& target) {
+  TargetMemory* found = FindMemory(target);
+  return found ? *found : Shared().memories.emplace_back(target);
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
+  const Rect both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+  return both.min.x < both.max.x && both.min.y < both.max.y ? std::optional(both) : std::nullopt;
+}
+
+float AreaOf(const Rect& box) { return box.Width() * box.Height(); }
+
+/// How many triangles of `drawings` show `texture`.
+size_t TrianglesShowing(const Texture& texture, std::span<const PassDrawing> drawings) {
+  size_t count = 0;
+  for (const PassDrawing& drawing : drawings) {
+    const DrawList& list = drawing.list;
+    for (size_t batch = 0; batch < list.batches.size(); ++batch) {
+      const DrawState& state = list.batches[batch].state;
+      if (state.texture != &texture) continue;
+      const uint32_t first = list.batches[batch].firstIndex, end = first + list.IndexCount(batch);
+      for (uint32_t index = first; index < end; index += 3) {
+        // Plain colour rides along in any texture's batch, and shows none of it.
+        const bool plain =
+            state.program == Program::Picture && list.vertices[list.indices[index]].coords.z == 0;
+        if (!plain) ++count;
+      }
+    }
+  }
+  return count;
+}
+
+/// What `screen`'s overlay hides of `target`, in its texels, where the only thing that shows any of it is
+/// one picture painted square: as much of that as one opaque sprite painted after it covers. Pixels at the
+/// edges of either are left out, since they blend their neighbours.
+std::optional<Rect> HiddenOf(const Texture& target, std::span<const PassDrawing> screen) {
+  if (screen.empty() || screen.back().pass.isScene) return std::nullopt;
+  const DrawList& overlay = screen.back().list;
+  const DrawList::Painted* showing = nullptr;
+  for (const DrawList::Painted& each : overlay.showings) {
+    if (each.texture != &target) continue;
+    if (showing) return std::nullopt;
+    showing = &each;
+  }
+  constexpr size_t kQuad = 2;
+  if (!showing || TrianglesShowing(target, screen) != kQuad) return std::nullopt;
+  std::optional<Rect> most;
+  for (const DrawList::Painted& cover : overlay.covers) {
+    if (cover.firstIndex <= showing->firstIndex || !cover.pixels.Overlaps(showing->pixels)) continue;
+    const Rect& core = cover.sprite->opaqueCore;
+    if (core.Width() <= 0 || core.Height() <= 0) continue;
+    const Vec2 texel = glm::abs(cover.pixels.Size() / cover.uv.Size());
+    Rect hides = cover.ToPixels(core);
+    hides = {hides.min + texel + 0.5f, hides.max - texel - 0.5f};
+    std::optional<Rect> over = Overlap(hides, cover.clip.value_or(hides));
+    if (over) over = Overlap(*over, showing->pixels);
+    if (over && (!most || AreaOf(*over) > AreaOf(*most))) most = over;
+  }
+  if (!most) return std::nullopt;
+  const Vec2 size = target.Size();
+  const Rect uv = showing->ToPicture(*most);
+  constexpr float kBlended = 2; // texels that a pixel at the edge may still blend in
+  return Overlap({uv.min * size + kBlended, uv.max * size - kBlended}, {{}, size});
+}
+
+/// `damage`, but for what lies in `hidden`, which `memory` is left to owe.
+void LeaveUndrawn(Damage& damage, const Rect& hidden, TargetMemory& memory) {
+  Damage left;
+  left.Reset(memory.Target()->Size());
+  for (const Rect& box : damage.Areas()) {
+    const std::optional<Rect> inside = Overlap(box, hidden);
+    if (!inside) {
+      left.Add(box);
+      continue;
+    }
+    memory.Owe(*inside);
+    const float bottom = std::max(box.min.y, hidden.min.y), top = std::min(box.max.y, hidden.max.y);
+    const Rect around[] = {{box.min, {box.max.x, hidden.min.y}},
+                           {{box.min.x, hidden.max.y}, box.max},
+                           {{box.min.x, bottom}, {hidden.min.x, top}},
+                           {{hidden.max.x, bottom}, {box.max.x, top}}};
+    for (const Rect& part : around) {
+      if (const std::optional<Rect> piece = Overlap(part, box)) left.Add(*piece);
+    }
+  }
+  damage = std::move(left);
 }
 
 bool Covers(const Damage& damage, const Texture& target) {
@@ -238,6 +336,48 @@ std::span<const Rect> RegionsOf(const Damage& damage, const Texture& target) {
   return Covers(damage, target) ? std::span<const Rect>() : damage.Areas();
 }
 
+/// Draws what `memory`'s target owes, from the passes that it keeps. A picture that they draw may have gone
+/// since, as when a scene is taken down: then what is owed stays so, and the target is drawn whole when it is
+/// next drawn.
+void Settle(TargetMemory& memory) {
+  if (!memory.Owed()) return;
+  for (size_t pass = 0; pass < memory.PassCount(); ++pass) {
+    for (const DrawList::Batch& batch : memory.Kept(pass).list.batches) {
+      if (batch.state.texture && !Texture::Lives(batch.state.texture)) return;
+    }
+  }
+  for (size_t pass = 0; pass < memory.PassCount(); ++pass) {
+    for (const DrawList::Batch& batch : memory.Kept(pass).list.batches) {
+      if (batch.state.texture) batch.state.texture->Want();
+    }
+  }
+  const Texture& target = *memory.Target();
+  Damage owed;
+  owed.Reset(target.Size());
+  owed.Add(*memory.Owed());
+  for (size_t pass = 0; pass < memory.PassCount(); ++pass) DrawPass(target, memory.Kept(pass), owed);
+  Shared().device->Resolve(target.DeviceId(), RegionsOf(owed, target));
+  memory.Settled(owed.Areas());
+}
+
+/// What the screen's overlay hides of `target`, as last found.
+std::optional<Rect> ScreenHides(const Texture& target) {
+  const auto& hidden = Shared().hidden;
+  const auto found = std::ranges::find(hidden, &target, &std::pair<const Texture*, Rect>::first);
+  return found != hidden.end() ? std::optional(found->second) : std::nullopt;
+}
+
+/// Before `drawings` are drawn into `into`, the targets that they show draw what they owe; but not where the
+/// screen's overlay, about to be drawn, still hides it.
+void SettleShown(const Texture& into, std::span<const PassDrawing> drawings) {
+  for (TargetMemory& memory : Shared().memories) {
+    if (!memory.Owed() || memory.Target() == &into) continue;
+    const std::optional<Rect> hidden = &into == &Screen() ? ScreenHides(*memory.Target()) : std::nullopt;
+    if (hidden && Within(*memory.Owed(), *hidden)) continue;
+    if (TrianglesShowing(*memory.Target(), drawings) > 0) Settle(memory);
+  }
+}
+
 /// Draws the scenes where they change, the still layers over them into their picture where that changes, and
 /// the screen from that picture and what lies above it.
 void DrawOverStill(Texture& screen, std::span<PassDrawing> drawings) {
@@ -276,14 +416,27 @@ void DrawOverStill(Texture& screen, std::span<PassDrawing> drawings) {
 /// Draws `drawings` where they change what `target` shows. Returns whether anything changed, and where in
 /// the state's `damage`. Only the screen may be drawn over its still layers, and not under a view that hides
 /// the scenes, such as the curtain before a mission, whose first frame makes the largest buffers there are.
-bool DrawTarget(Texture& target, std::span<PassDrawing> drawings, bool mayKeepStill = false) {
+/// What lies in `hidden` is left undrawn, since the screen hides it, and owed.
+bool DrawTarget(Texture& target, std::span<PassDrawing> drawings, bool mayKeepStill = false,
+                const std::optional<Rect>& hidden = std::nullopt) {
   State& state = Shared();
+  SettleShown(target, drawings);
   TargetMemory& memory = MemoryOf(target);
   const bool paintedLast = !drawings.empty() && !drawings.back().pass.isScene && !drawings.back().hasItems;
   if (mayKeepStill && !paintedLast) DropStill();
   mayKeepStill = mayKeepStill && paintedLast;
   // Where only what is painted over the scenes changes, their samples are resolved again, not drawn.
   memory.Compare(drawings, state.sceneDamage, state.damage, mayKeepStill ? &state.layers : nullptr);
+  if (const std::optional<Rect> owed = memory.Owed(); owed && !(hidden && Within(*owed, *hidden))) {
+    // What was left undrawn shows again.
+    state.sceneDamage.Add(*owed);
+    state.damage.Add(*owed);
+    memory.TakeOwed();
+  }
+  if (hidden) {
+    LeaveUndrawn(state.sceneDamage, *hidden, memory);
+    LeaveUndrawn(state.damage, *hidden, memory);
+  }
   for (const PassDrawing& drawing : drawings) {
     state.statistics.drawCalls += int(drawing.list.batches.size());
     state.statistics.triangles += int(drawing.list.indices.size() / 3);
@@ -314,14 +467,13 @@ bool DrawTarget(Texture& target, std::span<PassDrawing> drawings, bool mayKeepSt
 }
 
 /// Builds the passes of the cameras that draw into `target`, or into the screen if it is null, and returns
-/// how many of the state's drawings they took.
+/// how many of `drawings` they took.
 size_t BuildCameras(RenderTexture* target, std::optional<Color> clearColor, bool withOverlay,
-                    bool withCameras = true) {
-  State& state = Shared();
+                    bool withCameras, std::vector<PassDrawing>& drawings) {
   size_t used = 0;
-  const auto next = [&state, &used]() -> PassDrawing& {
-    if (used == state.drawings.size()) state.drawings.emplace_back();
-    PassDrawing& drawing = state.drawings[used++];
+  const auto next = [&drawings, &used]() -> PassDrawing& {
+    if (used == drawings.size()) drawings.emplace_back();
+    PassDrawing& drawing = drawings[used++];
     drawing.Clear();
     return drawing;
   };
@@ -354,14 +506,30 @@ bool Unchanged(RenderTexture& target) {
   return MemoryOf(target).Holds(state.inputs);
 }
 
-/// Builds and draws the passes of the cameras that draw into `target`, or into the screen if it is null.
-bool DrawCameras(RenderTexture* target, std::optional<Color> clearColor, bool withOverlay,
-                 bool withCameras = true) {
+/// Builds the passes of the cameras that draw into `target` in `drawings`, and draws them, leaving what lies
+/// in `hidden` undrawn.
+bool DrawCameras(RenderTexture& target, std::optional<Color> clearColor, bool withOverlay, bool withCameras,
+                 const std::optional<Rect>& hidden, std::vector<PassDrawing>& drawings) {
   // A target that cameras alone draw into is left as it is while they would draw what it shows, as a hero
   // who stands still in a menu: building his pass every frame would cost more than all else there at rest.
-  if (target && !withOverlay && Unchanged(*target)) return false;
-  const size_t used = BuildCameras(target, clearColor, withOverlay, withCameras);
-  return DrawTarget(target ? *target : Screen(), std::span(Shared().drawings).first(used));
+  // But not where it owes what shows again.
+  const TargetMemory* memory = FindMemory(target);
+  const bool owes = memory && memory->Owed() && !(hidden && Within(*memory->Owed(), *hidden));
+  if (!withOverlay && !owes && Unchanged(target)) return false;
+  const size_t used = BuildCameras(&target, clearColor, withOverlay, withCameras, drawings);
+  return DrawTarget(target, std::span(drawings).first(used), false, hidden);
+}
+
+/// Notes what the overlay of `screen` hides of each target. A target that owes more than that draws it before
+/// the screen is drawn.
+void FindHidden(std::span<const PassDrawing> screen) {
+  State& state = Shared();
+  state.hidden.clear();
+  for (const TargetMemory& memory : state.memories) {
+    if (memory.Target() == &Screen()) continue;
+    if (const std::optional<Rect> hidden = HiddenOf(*memory.Target(), screen))
+      state.hidden.emplace_back(memory.Target(), *hidden);
+  }
 }
 
 /// Called once all that the frame draws is known, and before any of it is drawn into the screen.
@@ -476,33 +644,54 @@ void DrawFrame() {
     return !camera->targetTexture && !camera->fillsBars;
   });
   if (std::exchange(state.sceneOnScreen, sceneOnScreen) && !sceneOnScreen) Forget(Screen());
+  RenderTexture* bars = state.screenWatched ? BarsTarget(cameras) : nullptr;
+  if (!bars) state.shownBars.reset();
+  // Where the last frame's screen hid part of a target, this frame's is built first, so that the target
+  // leaves undrawn what it hides; the targets' passes are then built apart from the screen's, and only then.
+  const bool screenFirst = state.screenWatched && !state.hidden.empty();
+  if (!screenFirst) {
+    state.hidden.clear();
+    state.targetDrawings = {};
+  }
+  std::vector<PassDrawing>& drawings = screenFirst ? state.targetDrawings : state.drawings;
+  // Black until something has drawn to the screen.
+  size_t used = screenFirst ? BuildCameras(nullptr, Color::Black(), true, !covered, state.drawings) : 0;
+  if (screenFirst) FindHidden(std::span(state.drawings).first(used));
   for (size_t i = 0; i < cameras.size(); ++i) {
     RenderTexture* target = cameras[i]->targetTexture.get();
     const auto drawsInto = [target](const Camera* camera) { return camera->targetTexture.get() == target; };
     if (target && !cameras[i]->fillsBars &&
         std::none_of(cameras.begin(), cameras.begin() + std::ptrdiff_t(i), drawsInto))
-      DrawCameras(target, std::nullopt, false);
+      DrawCameras(*target, std::nullopt, false, true, ScreenHides(*target), drawings);
   }
-  RenderTexture* bars = state.screenWatched ? BarsTarget(cameras) : nullptr;
-  if (!bars) state.shownBars.reset();
   // The bars' scenery goes under a cover as the screen's does; what is painted over the screen goes on in the
   // bars, so that a dimmed or covered screen is so to the window's edges.
   const bool sceneInBars = bars && !covered && bars != state.bars.get();
   if (std::exchange(state.sceneInBars, sceneInBars) && !sceneInBars && bars && bars != state.bars.get())
     Forget(*bars);
-  const bool barsChanged = bars && DrawCameras(bars, Color::Black(), true, !covered);
+  const bool barsChanged = bars && DrawCameras(*bars, Color::Black(), true, !covered, std::nullopt, drawings);
   // What no camera drew into lately is forgotten; the screen is remembered while nobody watches.
-  std::erase_if(state.memories, [&](const TargetMemory& memory) {
+  const auto gone = [&](const TargetMemory& memory) {
     return memory.Target() != &Screen() && memory.Target() != state.bars.get() &&
            std::ranges::none_of(
                cameras, [&](const Camera* camera) { return camera->targetTexture.get() == memory.Target(); });
-  });
-  if (!state.screenWatched) return GiveUpUnshown();
-  // Black until something has drawn to the screen.
-  const size_t used = BuildCameras(nullptr, Color::Black(), true, !covered);
+  };
+  for (TargetMemory& memory : state.memories) {
+    if (gone(memory)) Settle(memory);
+  }
+  std::erase_if(state.memories, gone);
+  if (!state.screenWatched) {
+    state.hidden.clear();
+    return GiveUpUnshown();
+  }
+  if (!screenFirst) {
+    used = BuildCameras(nullptr, Color::Black(), true, !covered, state.drawings);
+    FindHidden(std::span(state.drawings).first(used));
+  }
+  const std::span<PassDrawing> screen = std::span(state.drawings).first(used);
   GiveUpUnshown();
   if (covered) DropStill();
-  const bool changed = DrawTarget(Screen(), std::span(state.drawings).first(used), !covered);
+  const bool changed = DrawTarget(Screen(), screen, !covered);
   const bool whole = std::exchange(state.showAgain, false) || barsChanged;
   if (whole || changed) {
     Device()->Present(Screen().DeviceId(), bars ? std::optional(bars->DeviceId()) : std::nullopt,
@@ -511,11 +700,17 @@ void DrawFrame() {
 }
 
 void Forget(RenderTexture& target) {
+  if (TargetMemory* memory = FindMemory(target)) Settle(*memory);
   std::erase_if(Shared().memories, [&](const TargetMemory& memory) { return memory.Target() == &target; });
   target.ReleaseSamples();
 }
 
+void Settle(const Texture& target) {
+  if (TargetMemory* memory = FindMemory(target)) Settle(*memory);
+}
+
 void Refresh() {
+  for (TargetMemory& memory : Shared().memories) Settle(memory);
   Shared().memories.clear();
   Shared().showAgain = true;
 }

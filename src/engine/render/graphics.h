@@ -11,6 +11,7 @@ namespace Engine {
 class Overlay;
 class PictureLibrary;
 class RenderTexture;
+class Texture;
 
 /// The frame's drawing: the cameras in order of depth, then the overlay.
 namespace Graphics {
@@ -51,6 +52,8 @@ void Refresh();
 /// `target` keeps its picture, but the next frame that draws into it draws all of it; a scene target frees
 /// its samples until then.
 void Forget(RenderTexture& target);
+/// What the screen hid of `target` was left undrawn; it is drawn now, before something else reads it.
+void Settle(const Texture& target);
 /// While nobody watches, a frame draws only the cameras that render into textures.
 void SetScreenWatched(bool watched);
 /// What is painted over the scenes hides all of the screen in the frame about to be drawn, so that the

@@ -27,15 +27,40 @@ void Overlay::Fill(const Rect& area, Color color) {
   list.Rectangle(transform, area, {}, {.color = Pixel::Of(color)});
 }
 
+std::optional<DrawList::Painted> Overlay::Square(const Rect& area, const Rect& picture) const {
+  // Only a transform that scales, mirrors and moves keeps a box a box.
+  if (transform[0].y != 0 || transform[1].x != 0) return std::nullopt;
+  const Vec2 from(TransformPoint(transform, Vec3(area.min, 0))),
+      to(TransformPoint(transform, Vec3(area.max, 0)));
+  DrawList::Painted painted{.pixels = {glm::min(from, to), glm::max(from, to)}, .uv = picture, .clip = clip};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (from[axis] > to[axis]) std::swap(painted.uv.min[axis], painted.uv.max[axis]);
+  }
+  painted.firstIndex = uint32_t(list.indices.size());
+  return painted;
+}
+
 void Overlay::DrawTexture(const Texture& texture, const Rect& area, const Rect& uv, Color color) {
   if (color.a <= 0) return;
   Use(&texture);
+  if (auto showing = Square(area, uv)) {
+    showing->texture = &texture;
+    list.showings.push_back(*showing);
+  }
   list.Rectangle(transform, area, uv, {.coords = {0, 0, 1, 0}, .color = Pixel::Of(color)});
 }
 
 void Overlay::DrawSprite(const Sprite& sprite, const Rect& area, Color color, float borderScale) {
   if (color.a <= 0) return;
   Use(sprite.texture.get());
+  // Drawn in one piece and not see-through, it may hide what lies under it.
+  const bool sliced = borderScale > 0 && sprite.border != Sprite::Border();
+  if (sprite.texture && !sliced && Pixel::Of(color).a == 255) {
+    if (auto cover = Square(area, {{}, sprite.Size()})) {
+      cover->sprite = &sprite;
+      list.covers.push_back(*cover);
+    }
+  }
   sprite.Draw(list, transform, area, Pixel::Of(color), borderScale);
 }
 

@@ -54,6 +54,8 @@ class Overlay {
 
  private:
   void Use(const Texture* texture, Program program = Program::Picture);
+  /// Where `area`, showing `picture` of something, is painted, if it stays square to the pixels.
+  std::optional<DrawList::Painted> Square(const Rect& area, const Rect& picture) const;
 
   DrawList& list;
   Vec2 size;

@@ -75,17 +75,31 @@ auto Fetch(Shelf& shelf, const std::string& name, Make make) {
 template <class Paint>
 std::shared_ptr<Sprite> PictureLibrary::Pack(Vec2i size, Paint paint) {
   const auto [texture, origin] = atlas->Reserve(size + 2);
-  if (ShowsPictures()) texture->Write(WithMargin(paint()), origin);
-  return std::make_shared<Sprite>(Sprite{texture, {origin + 1, origin + 1 + size}});
+  auto sprite = std::make_shared<Sprite>(Sprite{texture, {origin + 1, origin + 1 + size}});
+  if (ShowsPictures()) {
+    const Image picture = paint();
+    sprite->opaqueCore = Sprite::OpaqueBoxOf(picture);
+    texture->Write(WithMargin(picture), origin);
+  }
+  return sprite;
 }
 
 std::shared_ptr<Sprite> PictureLibrary::ReadSprite(const std::string& name) {
   if (const auto path = FindFile("pictures/" + name + ".png")) {
     const Vec2i size = Image::SizeOfPng(*path);
-    // A picture of its own is read when first drawn, and given up while nothing draws it.
-    auto sprite = atlas->Takes(size + 2) ? Pack(size, [&] { return Image::LoadPng(*path); })
-                                         : Sprite::Create(std::make_shared<Texture>(
-                                               size, [file = *path] { return Image::LoadPng(file); }));
+    std::shared_ptr<Sprite> sprite;
+    if (atlas->Takes(size + 2)) {
+      sprite = Pack(size, [&] { return Image::LoadPng(*path); });
+    } else {
+      // A picture of its own is read when first drawn, and given up while nothing draws it. Its opaque core
+      // is found as it is read, which is before what draws it is drawn.
+      sprite = std::make_shared<Sprite>(Sprite{nullptr, {{}, Vec2(size)}});
+      sprite->texture = std::make_shared<Texture>(size, [file = *path, self = std::weak_ptr(sprite)] {
+        Image picture = Image::LoadPng(file);
+        if (const std::shared_ptr<Sprite> held = self.lock()) held->opaqueCore = Sprite::OpaqueBoxOf(picture);
+        return picture;
+      });
+    }
     sprite->file = *path;
     ReadSettings(name, *sprite);
     return sprite;

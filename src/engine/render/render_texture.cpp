@@ -1,6 +1,7 @@
 #include "engine/render/render_texture.h"
 
 #include "engine/base/background.h"
+#include "engine/render/graphics.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ void RenderTexture::ReleaseSamples() {
 }
 
 Image RenderTexture::ReadPixels(Vec2i origin, Vec2i extent) const {
+  Graphics::Settle(*this);
   Image image(extent);
   if (const auto owner = device.lock()) owner->Read(DeviceId(), origin, image);
   return image;

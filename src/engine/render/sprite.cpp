@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/render/graphics.h"
 #include "engine/render/picture_library.h"
@@ -29,6 +30,33 @@ float Sprite::AlphaAt(Vec2 pixel) const {
   if (!pixels) pixels = std::make_shared<Image>(Image::LoadPng(file));
   const Vec2i at = glm::clamp(Vec2i(pixel), Vec2i(0), pixels->size - 1);
   return float(pixels->At(at.x, at.y).a) / 255;
+}
+
+// Row by row: above each row, how far each column is opaque is a skyline, and the largest box standing on
+// that row is the widest under each of its heights.
+Rect Sprite::OpaqueBoxOf(const Image& image) {
+  std::vector<int> heights(size_t(image.size.x) + 1, 0); // the last stays 0 and ends every row's skyline
+  std::vector<int> rising;
+  Rect best;
+  float bestArea = 0;
+  for (int y = 0; y < image.size.y; ++y) {
+    for (int x = 0; x < image.size.x; ++x)
+      heights[size_t(x)] = image.At(x, y).a == 255 ? heights[size_t(x)] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= image.size.x; ++x) {
+      while (!rising.empty() && heights[size_t(rising.back())] >= heights[size_t(x)]) {
+        const int height = heights[size_t(rising.back())];
+        rising.pop_back();
+        const int from = rising.empty() ? 0 : rising.back() + 1;
+        if (const auto area = float(height) * float(x - from); area > bestArea) {
+          bestArea = area;
+          best = {{float(from), float(y + 1 - height)}, {float(x), float(y + 1)}};
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
 }
 
 void Sprite::Draw(DrawList& list, const Mat4& transform, const Rect& area, Pixel color,

@@ -21,6 +21,9 @@ struct Sprite {
   Border border;
   std::string file;                            ///< The picture that it was read from, if any.
   mutable std::shared_ptr<const Image> pixels; ///< Of that file, once `AlphaAt` has needed them.
+  /// The largest box of its pixels that are all wholly opaque, from its bottom left: what it hides of
+  /// anything under it. Found as the library reads its picture; empty where that is not known.
+  Rect opaqueCore;
 
   /// Null for an unknown name. See `PictureLibrary`.
   static std::shared_ptr<Sprite> Load(const std::string& name);
@@ -35,6 +38,8 @@ struct Sprite {
   Rect Uv() const;
   /// At a pixel from its bottom left. A sprite with no file counts as solid.
   float AlphaAt(Vec2 pixel) const;
+  /// The largest box of `image`'s pixels that are all wholly opaque, from its bottom left.
+  static Rect OpaqueBoxOf(const Image& image);
 
   /// Adds the picture stretched over `area`. Each pixel of the border takes `borderScale` units there, or
   /// less where the margins would meet; with 0 the border stretches like the rest.

@@ -356,7 +356,12 @@ void TargetMemory::Keep(std::span<PassDrawing> now) {
         drawn.itemLooks.clear();
         for (const DrawnItem& item : drawn.items) drawn.itemLooks.push_back(ItemLook(drawn.list, item));
       }
-      kept.list.Clear();
+      // What is owed is drawn from the list, which goes once nothing is.
+      if (owed) {
+        std::swap(kept.list, drawn.list);
+      } else {
+        kept.list = {};
+      }
       kept.pass = drawn.pass;
       kept.hasItems = true;
       kept.inputs = drawn.inputs;
@@ -372,6 +377,16 @@ void TargetMemory::Keep(std::span<PassDrawing> now) {
     for (const DrawList::Batch& batch : passes[i].drawing.list.batches)
       versions.push_back(VersionOf(batch.state));
   }
+  version = target->Version();
+}
+
+void TargetMemory::Owe(const Rect& area) {
+  owed = owed ? owed->Including(area.min).Including(area.max) : area;
+}
+
+void TargetMemory::Settled(std::span<const Rect> areas) {
+  owed.reset();
+  target->MarkChanged(areas);
   version = target->Version();
 }
 

@@ -45,7 +45,7 @@ struct StillLayers {
 /// picture has to change, so that the rest of it can be kept.
 class TargetMemory {
  public:
-  explicit TargetMemory(const Texture& target) : target(&target) {}
+  explicit TargetMemory(Texture& target) : target(&target) {}
 
   const Texture* Target() const { return target; }
 
@@ -55,10 +55,23 @@ class TargetMemory {
   /// also tells how its last pass changed beneath and above them.
   void Compare(std::span<PassDrawing> passes, Damage& scenes, Damage& all, StillLayers* still = nullptr);
   /// `passes` have been drawn into the target where they differed, and are taken in exchange for what was
-  /// kept before, which they replace.
+  /// kept before, which they replace. Their lists are kept too while anything is owed.
   void Keep(std::span<PassDrawing> passes);
   /// Whether passes drawn from `inputs`, in order, would draw what the target shows.
   bool Holds(std::span<const uint64_t> inputs) const;
+
+  /// Where the passes kept were not drawn, since nothing would have shown it: none if nowhere. They must
+  /// draw it there before anything else shows it.
+  const std::optional<Rect>& Owed() const { return owed; }
+  /// Leaves `area` of the passes about to be kept undrawn.
+  void Owe(const Rect& area);
+  /// What was owed is about to be drawn with the passes that are kept next.
+  void TakeOwed() { owed.reset(); }
+  size_t PassCount() const { return passes.size(); }
+  /// The pass kept at `index`, with its list while anything is owed.
+  PassDrawing& Kept(size_t index) { return passes[index].drawing; }
+  /// What was owed has been drawn, into `areas`, which the target shows again.
+  void Settled(std::span<const Rect> areas);
 
   /// For each of `areas`, the triangles of `drawing`'s items that reach into it, clipped to it, as `into`.
   /// One list for all areas is filled into the device once.
@@ -78,8 +91,9 @@ class TargetMemory {
   void CompareItems(KeptPass& kept, PassDrawing& now, Damage& damage);
   void CompareTriangles(const KeptPass& kept, const PassDrawing& now, Damage& damage, StillLayers* still);
 
-  const Texture* target;
+  Texture* target;
   uint64_t version = 0;
+  std::optional<Rect> owed;
   std::vector<KeptPass> passes;
   // Reused from frame to frame, so that a steady frame allocates nothing.
   std::vector<std::pair<uint64_t, uint32_t>> bySerial;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/render/graphics.h"
@@ -12,6 +13,13 @@ namespace {
 
 uint64_t lastVersion = 0;
 
+/// Textures are made and destroyed on the main thread alone, as the device they live on is used. The set
+/// outlives every texture, even those that go as the program ends.
+std::unordered_set<const Texture*>& Living() {
+  static auto* living = new std::unordered_set<const Texture*>;
+  return *living;
+}
+
 } // namespace
 
 Texture::Texture(Vec2i wantedSize, TextureFormat format, bool cleared)
@@ -20,12 +28,18 @@ Texture::Texture(Vec2i wantedSize, TextureFormat format, bool cleared)
       format(format),
       id(Graphics::Device()->CreateTexture(size, format, cleared)),
       onDevice(true),
-      version(++lastVersion) {}
+      version(++lastVersion) {
+  Living().insert(this);
+}
 
 Texture::Texture(const Image& image) : Texture(image.size) { Write(image); }
 
 Texture::Texture(Vec2i size, Source source)
-    : size(size), format(TextureFormat::Color), source(std::move(source)), version(++lastVersion) {}
+    : size(size), format(TextureFormat::Color), source(std::move(source)), version(++lastVersion) {
+  Living().insert(this);
+}
+
+bool Texture::Lives(const Texture* texture) { return Living().contains(texture); }
 
 void Texture::Want() const {
   wanted = true;
@@ -52,6 +66,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& name) {
 }
 
 Texture::~Texture() {
+  Living().erase(this);
   if (const auto owner = device.lock(); owner && onDevice) owner->DestroyTexture(id);
 }
 

@@ -52,6 +52,8 @@ class Texture {
 
   /// Null for an unknown name.
   static std::shared_ptr<Texture> Load(const std::string& name);
+  /// Whether `texture` has been made and not yet destroyed, for what holds it by a bare pointer.
+  static bool Lives(const Texture* texture);
 
   Vec2i Size() const { return size; }
   int Width() const { return size.x; }

@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/assets/bundle.h"
 #include "engine/device/window.h"
@@ -144,9 +145,10 @@ class Probe : public RenderDevice {
   void Draw(const RenderPass& pass, const DrawList& list) override {
     const Vec2 size = pass.target->Size();
     if (pass.isScene) {
-      float& area = pass.target->Size() == Graphics::ScreenSize() ? drawnArea : pictureArea;
-      if (pass.regions.empty()) area += size.x * size.y;
+      float area = pass.regions.empty() ? size.x * size.y : 0;
       for (const Rect& region : pass.regions) area += AreaOf(region);
+      (pass.target->Size() == Graphics::ScreenSize() ? drawnArea : pictureArea) += area;
+      drawnInto[pass.target->DeviceId()] += area;
     }
     if (!pass.isScene) paintedTriangles += int(list.indices.size() / 3);
     if (!pass.isScene && pass.target->DeviceId() == shown) paintedOnShown += int(list.indices.size() / 3);
@@ -170,11 +172,12 @@ class Probe : public RenderDevice {
     inner->Present(target, bars, changed);
   }
 
-  float drawnArea = 0;      ///< By the cameras that draw on the screen.
-  float pictureArea = 0;    ///< By those that draw into textures of other sizes
-  float shownArea = 0;      ///< Of the screen, by the last frame that changed it in parts
-  int paintedTriangles = 0; ///< Over the scenes, or where there are none
-  int paintedOnShown = 0;   ///< Of those, into the picture shown last
+  float drawnArea = 0;   ///< By the cameras that draw on the screen.
+  float pictureArea = 0; ///< By those that draw into textures of other sizes
+  float shownArea = 0;   ///< Of the screen, by the last frame that changed it in parts
+  std::unordered_map<TextureId, float> drawnInto; ///< By scenes, into each target
+  int paintedTriangles = 0;                       ///< Over the scenes, or where there are none
+  int paintedOnShown = 0;                         ///< Of those, into the picture shown last
   int draws = 0;
   int presents = 0;
   int releases = 0;
@@ -310,7 +313,7 @@ TEST_F(Redraw, OnlyWhatMovesIsDrawnAgainAndAStillFrameIsNotShown) {
 }
 
 TEST_F(Redraw, AnItemThatDrawsAsBeforeFurtherOnInTheListIsNotDrawnAgain) {
-  const Texture target(Vec2i(64));
+  Texture target(Vec2i(64));
   TargetMemory memory(target);
   // Two items, in the lower left and the upper right; a triangle more in the first moves where the second's
   // vertices and corners lie in the list.
@@ -485,6 +488,84 @@ TEST_F(Redraw, APictureThatChangesInPartIsShownAgainInThatPart) {
   Graphics::Refresh();
   Step();
   EXPECT_EQ(Graphics::Screenshot().pixels, kept.pixels);
+}
+
+TEST_F(Redraw, WhatAnOpaqueSpriteHidesOfAPictureIsDrawnOnlyOnceSomethingShowsIt) {
+  // Two cameras film the same ball; only the first one's picture is shown, under a card.
+  const auto film = [&] {
+    Camera& camera = *Load("{at: [0, 0, -20], Camera: {backgroundColor: '#000', cullingMask: [UI]}}")
+                          .GetComponent<Camera>();
+    camera.targetTexture = std::make_shared<RenderTexture>(Vec2i(64), true);
+    return &camera;
+  };
+  Camera &shown = *film(), &alone = *film();
+  SceneObject& pictured = AddBall("#ff0", "at: [0, 0], layer: UI");
+  SceneObject& throughRim = AddBall("#0ff", "at: [7.6, 0], layer: UI");
+  // Opaque but for a clear rim, as the library finds its pictures.
+  Image card({32, 32});
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const bool rim = std::min({x, y, 31 - x, 31 - y}) < 4;
+      card.At(x, y) = rim ? Pixel{} : Pixel{200, 40, 40, 255};
+    }
+  }
+  Sprite cover{std::make_shared<Texture>(card), {{0, 0}, {32, 32}}};
+  cover.opaqueCore = Sprite::OpaqueBoxOf(card);
+  ASSERT_EQ(cover.opaqueCore, Rect({4, 4}, {28, 28}));
+  const Rect picture = Rect::Around(Vec2(200, 300), Vec2(256));
+  bool covered = true;
+  Vec2 coverAt = picture.Center();
+  Graphics::AddPainter({}, 0, [&](Overlay& overlay) {
+    overlay.DrawTexture(*shown.targetTexture, picture, {{0, 0}, {1, 1}}, Color::White());
+    if (covered) overlay.DrawSprite(cover, Rect::Around(coverAt, Vec2(200)), Color::White());
+  });
+  Step(2);
+  const auto drawnAsAlone = [&] {
+    return shown.targetTexture->ReadPixels().pixels == alone.targetTexture->ReadPixels().pixels;
+  };
+  const auto move = [&](SceneObject& ball, float x) {
+    probe->drawnInto.clear();
+    ball.SetPosition({x, 0, 0});
+    Step();
+  };
+  const auto moveUnderIt = [&](float x) { move(pictured, x); };
+
+  moveUnderIt(0.4f);
+  EXPECT_GT(probe->drawnInto[alone.targetTexture->DeviceId()], 0);
+  EXPECT_EQ(probe->drawnInto[shown.targetTexture->DeviceId()], 0) << "the ball moved under the card";
+  // Reading the picture draws what it left undrawn first; and nothing that the screen showed was.
+  const Image screen = Graphics::Screenshot();
+  EXPECT_TRUE(drawnAsAlone());
+  Step();
+  EXPECT_EQ(Graphics::Screenshot().pixels, screen.pixels);
+  move(throughRim, 7.9f);
+  EXPECT_GT(probe->drawnInto[shown.targetTexture->DeviceId()], 0) << "it shows through the card's rim";
+  const Image rim = Graphics::Screenshot();
+  EXPECT_TRUE(drawnAsAlone());
+  Step();
+  EXPECT_EQ(Graphics::Screenshot().pixels, rim.pixels);
+
+  // It shows again in the frame that the card moves aside, or goes.
+  moveUnderIt(-0.4f);
+  coverAt.x += 120;
+  Step();
+  ExpectShownAsByAWholeRedraw("the card moved aside");
+  coverAt = picture.Center();
+  Step();
+  moveUnderIt(0.4f);
+  covered = false;
+  Step();
+  EXPECT_TRUE(drawnAsAlone()) << "the card gone";
+  ExpectShownAsByAWholeRedraw("the card gone");
+
+  // A camera switched off keeps a whole picture.
+  covered = true;
+  Step();
+  moveUnderIt(0.2f);
+  shown.SetEnabled(false);
+  covered = false;
+  Step();
+  EXPECT_TRUE(drawnAsAlone()) << "the camera switched off";
 }
 
 TEST_F(Redraw, ACameraSwitchedOffPartsWithItsSamplesAndDrawsAllOfItsTargetWhenSwitchedOn) {
