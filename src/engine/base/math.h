@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/prelude.h"
 
@@ -102,7 +103,17 @@ struct Rect {
   bool Overlaps(const Rect& other) const {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
   }
+  bool Holds(const Rect& inner) const {
+    return inner.min.x >= min.x && inner.min.y >= min.y && inner.max.x <= max.x && inner.max.y <= max.y;
+  }
   bool operator==(const Rect&) const = default;
 };
+
+/// Where `a` and `b` both lie, if that has any area.
+inline std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
+  const Rect both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+  if (both.min.x >= both.max.x || both.min.y >= both.max.y) return std::nullopt;
+  return both;
+}
 
 } // namespace Engine

@@ -95,12 +95,6 @@ void Scissor(const Rect& area, bool limit) {
   glScissor(min.x, min.y, size.x, size.y);
 }
 
-std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
-  const Rect both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
-  if (both.min.x >= both.max.x || both.min.y >= both.max.y) return std::nullopt;
-  return both;
-}
-
 void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex),

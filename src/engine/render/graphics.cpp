@@ -152,16 +152,6 @@ TargetMemory& MemoryOf(Texture& target) {
   return found ? *found : Shared().memories.emplace_back(target);
 }
 
-bool Within(const Rect& inner, const Rect& outer) {
-  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
-}
-
-std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
-  const Rect both{glm::max(a.min, b.min), glm::min(a.max, b.max)};
-  return both.min.x < both.max.x && both.min.y < both.max.y ? std::optional(both) : std::nullopt;
-}
-
 float AreaOf(const Rect& box) { return box.Width() * box.Height(); }
 
 /// How many triangles of `drawings` show `texture`.
@@ -343,12 +333,9 @@ void Settle(TargetMemory& memory) {
   if (!memory.Owed()) return;
   for (size_t pass = 0; pass < memory.PassCount(); ++pass) {
     for (const DrawList::Batch& batch : memory.Kept(pass).list.batches) {
-      if (batch.state.texture && !Texture::Lives(batch.state.texture)) return;
-    }
-  }
-  for (size_t pass = 0; pass < memory.PassCount(); ++pass) {
-    for (const DrawList::Batch& batch : memory.Kept(pass).list.batches) {
-      if (batch.state.texture) batch.state.texture->Want();
+      if (!batch.state.texture) continue;
+      if (!Texture::Lives(batch.state.texture)) return;
+      batch.state.texture->Want();
     }
   }
   const Texture& target = *memory.Target();
@@ -373,7 +360,7 @@ void SettleShown(const Texture& into, std::span<const PassDrawing> drawings) {
   for (TargetMemory& memory : Shared().memories) {
     if (!memory.Owed() || memory.Target() == &into) continue;
     const std::optional<Rect> hidden = &into == &Screen() ? ScreenHides(*memory.Target()) : std::nullopt;
-    if (hidden && Within(*memory.Owed(), *hidden)) continue;
+    if (hidden && hidden->Holds(*memory.Owed())) continue;
     if (TrianglesShowing(*memory.Target(), drawings) > 0) Settle(memory);
   }
 }
@@ -427,7 +414,7 @@ bool DrawTarget(Texture& target, std::span<PassDrawing> drawings, bool mayKeepSt
   mayKeepStill = mayKeepStill && paintedLast;
   // Where only what is painted over the scenes changes, their samples are resolved again, not drawn.
   memory.Compare(drawings, state.sceneDamage, state.damage, mayKeepStill ? &state.layers : nullptr);
-  if (const std::optional<Rect> owed = memory.Owed(); owed && !(hidden && Within(*owed, *hidden))) {
+  if (const std::optional<Rect> owed = memory.Owed(); owed && !(hidden && hidden->Holds(*owed))) {
     // What was left undrawn shows again.
     state.sceneDamage.Add(*owed);
     state.damage.Add(*owed);
@@ -514,7 +501,7 @@ bool DrawCameras(RenderTexture& target, std::optional<Color> clearColor, bool wi
   // who stands still in a menu: building his pass every frame would cost more than all else there at rest.
   // But not where it owes what shows again.
   const TargetMemory* memory = FindMemory(target);
-  const bool owes = memory && memory->Owed() && !(hidden && Within(*memory->Owed(), *hidden));
+  const bool owes = memory && memory->Owed() && !(hidden && hidden->Holds(*memory->Owed()));
   if (!withOverlay && !owes && Unchanged(target)) return false;
   const size_t used = BuildCameras(&target, clearColor, withOverlay, withCameras, drawings);
   return DrawTarget(target, std::span(drawings).first(used), false, hidden);
