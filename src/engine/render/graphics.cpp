@@ -638,7 +638,7 @@ void DrawFrame() {
   const bool screenFirst = state.screenWatched && !state.hidden.empty();
   if (!screenFirst) {
     state.hidden.clear();
-    state.targetDrawings = {};
+    state.targetDrawings = std::vector<PassDrawing>();
   }
   std::vector<PassDrawing>& drawings = screenFirst ? state.targetDrawings : state.drawings;
   // Black until something has drawn to the screen.

@@ -12,6 +12,12 @@ namespace Engine {
 
 /// One pass of a frame, as it is built before it goes to the device.
 struct PassDrawing {
+  PassDrawing() = default;
+  // Moved, not copied, where the vector that holds it grows: glm's types don't promise copies that can't
+  // throw, and a copy of a scene's list is as large as the list, and made on a frame that needs the memory.
+  PassDrawing(PassDrawing&&) noexcept = default;
+  PassDrawing& operator=(PassDrawing&&) noexcept = default;
+
   RenderPass pass;
   DrawList list;
   /// Which drawable drew which triangles. A pass without drawables is compared triangle by triangle.
@@ -46,6 +52,8 @@ struct StillLayers {
 class TargetMemory {
  public:
   explicit TargetMemory(Texture& target) : target(&target) {}
+  TargetMemory(TargetMemory&&) noexcept = default; // as a pass's drawing is
+  TargetMemory& operator=(TargetMemory&&) noexcept = default;
 
   const Texture* Target() const { return target; }
 

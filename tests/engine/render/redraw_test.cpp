@@ -73,6 +73,15 @@ TEST(Damage, KeepsAFewBoxesThatCoverWhatWasAddedAndNoMore) {
   }
 }
 
+// A scene's list may hold a megabyte, and a frame that adds a pass is one that needs the memory most.
+TEST(PassDrawing, PassesMakingRoomForMoreKeepTheirListsAndDoNotCopyThem) {
+  std::vector<PassDrawing> passes(1);
+  passes[0].list.vertices.resize(4096);
+  const Vertex* list = passes[0].list.vertices.data();
+  while (passes.size() < 64) passes.emplace_back();
+  EXPECT_EQ(passes[0].list.vertices.data(), list);
+}
+
 /// What the window of `size` pixels shows.
 Image WindowPixels(Vec2i size) {
   Image image(size);
