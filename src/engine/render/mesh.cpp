@@ -11,11 +11,17 @@ namespace Engine {
 
 Mesh::Mesh(std::vector<Point> points, std::vector<uint32_t> triangles)
     : points(std::move(points)), triangles(std::move(triangles)) {
+  // A mesh is kept while anything may draw it, and its lists were most likely grown a point at a time: the
+  // room they grew into and did not use goes.
+  this->points.shrink_to_fit();
+  this->triangles.shrink_to_fit();
   Measure();
 }
 
 Mesh::Mesh(std::span<const Vec3> vertices, std::vector<uint32_t> triangles)
     : triangles(std::move(triangles)) {
+  this->triangles.shrink_to_fit();
+  points.reserve(vertices.size());
   for (const Vec3& position : vertices) points.push_back({position});
   Measure();
   RecalculateNormals();
@@ -34,6 +40,7 @@ void Mesh::Measure() {
     const Point& point = points.at(triangles[corner]);
     return point.position + point.normal * 1e-3f;
   };
+  planes.reserve(triangles.size() / 3);
   for (size_t i = 0; i < triangles.size(); i += 3) {
     const Vec3 normal = glm::cross(swollen(i + 1) - swollen(i), swollen(i + 2) - swollen(i));
     planes.emplace_back(normal, -glm::dot(normal, swollen(i)));

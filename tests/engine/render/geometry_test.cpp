@@ -52,6 +52,14 @@ TEST(Meshes, TakeTheirNormalsFromTheTrianglesAndRefuseBadIndices) {
   EXPECT_THROW(Mesh(corners, {0, 1, 4}), std::out_of_range);
 }
 
+// Baked meshes are kept while their figures may be drawn, a few hundred kilobytes of them in a mission.
+TEST(Meshes, KeepNoRoomBeyondTheirPointsAndTriangles) {
+  const Solid ball{.shape = Solid::Shape::Ball, .size = Vec3(2)};
+  const Mesh mesh = BakeSolids({&ball, 1}, 100);
+  EXPECT_EQ(mesh.Points().capacity(), mesh.Points().size());
+  EXPECT_EQ(mesh.Triangles().capacity(), mesh.Triangles().size());
+}
+
 TEST(Lines, BakeIntoARibbonThatFacesTheViewer) {
   LineRenderer line;
   line.positions = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
