@@ -11,16 +11,11 @@ namespace Engine {
 
 Mesh::Mesh(std::vector<Point> points, std::vector<uint32_t> triangles)
     : points(std::move(points)), triangles(std::move(triangles)) {
-  // A mesh is kept while anything may draw it, and its lists were most likely grown a point at a time: the
-  // room they grew into and did not use goes.
-  this->points.shrink_to_fit();
-  this->triangles.shrink_to_fit();
   Measure();
 }
 
 Mesh::Mesh(std::span<const Vec3> vertices, std::vector<uint32_t> triangles)
     : triangles(std::move(triangles)) {
-  this->triangles.shrink_to_fit();
   points.reserve(vertices.size());
   for (const Vec3& position : vertices) points.push_back({position});
   Measure();

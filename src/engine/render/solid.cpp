@@ -347,6 +347,9 @@ Mesh BakeSolids(std::span<const Solid> solids, float pixelsPerUnit) {
       if (reflected) std::reverse(triangles.end() - shape.triangles.size(), triangles.end());
     }
   }
+  // A figure's meshes are kept while it may be drawn: the room that the lists grew into and did not use goes.
+  points.shrink_to_fit();
+  triangles.shrink_to_fit();
   return Mesh(std::move(points), std::move(triangles));
 }
 
